@@ -1,0 +1,117 @@
+#include "field_reader/data_file.hpp"
+#include "field_reader/program_entry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::span<const unsigned char> bytes_of(const std::string& text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+std::string read_all(data_file& file) {
+    std::string read;
+    for (int c = file.read_char(); c != data_file::end_of_file; c = file.read_char()) {
+        read.push_back(static_cast<char>(c));
+    }
+    return read;
+}
+
+// A file in a fresh temporary folder, removed with the fixture.
+class DataFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/data_file_test.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        path_ = folder_ + "/sample.dat";
+    }
+    void TearDown() override {
+        std::remove(path_.c_str());
+        rmdir(folder_.c_str());
+    }
+    void write(const std::string& contents) {
+        std::FILE* out = std::fopen(path_.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(contents.data(), 1, contents.size(), out);
+        std::fclose(out);
+    }
+    std::string folder_;
+    std::string path_;
+};
+
+TEST(DataFile, DropsCarriageReturnsAndKeepsEveryOtherByte) {
+    const std::string text = std::string("a\r\nb\0\xff\x7f\r", 8) + "c";
+    data_file file("t", bytes_of(text));
+    EXPECT_EQ(read_all(file), std::string("a\nb\0\xff\x7f" "c", 7));
+}
+
+TEST(DataFile, CtrlZEndsTheFileForGood) {
+    const std::string text = "ab\x1a" "cd";
+    data_file file("t", bytes_of(text));
+    EXPECT_EQ(read_all(file), "ab");
+    EXPECT_EQ(file.read_char(), data_file::end_of_file);
+    EXPECT_EQ(file.read_char(), data_file::end_of_file);
+}
+
+TEST(DataFile, PushedBackCharacterComesNext) {
+    const std::string text = "xy";
+    data_file file("t", bytes_of(text));
+    const int first = file.read_char();
+    file.push_back(first);
+    EXPECT_EQ(file.read_char(), 'x');
+    EXPECT_EQ(file.read_char(), 'y');
+    file.push_back(data_file::end_of_file);
+    EXPECT_EQ(file.read_char(), data_file::end_of_file);
+}
+
+TEST(DataFile, ClosedFileYieldsTheEnd) {
+    const std::string text = "xy";
+    data_file file("t", bytes_of(text));
+    file.close();
+    EXPECT_EQ(file.read_char(), data_file::end_of_file);
+}
+
+TEST_F(DataFileOnDisk, ReadsAcrossBlockBoundaries) {
+    std::string contents;
+    for (int i = 0; i < 200000; ++i) {
+        contents.push_back(static_cast<char>('a' + i % 26));
+        if (i % 1000 == 999) {
+            contents += "\r\n";
+        }
+    }
+    write(contents);
+    std::string expected;
+    for (char c : contents) {
+        if (c != '\r') {
+            expected.push_back(c);
+        }
+    }
+    data_file file(path_.c_str());
+    EXPECT_EQ(read_all(file), expected);
+}
+
+TEST_F(DataFileOnDisk, MissingFileIsFatal) {
+    try {
+        data_file file(path_.c_str());
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const fatal_error& failure) {
+        EXPECT_EQ(std::string(failure.what()), path_ + ": cannot open: No such file or directory");
+    }
+}
+
+TEST_F(DataFileOnDisk, UnreadableFileIsFatalNotEmpty) {
+    data_file folder(folder_.c_str());
+    try {
+        folder.read_char();
+        ADD_FAILURE() << "read a folder as an empty file";
+    } catch (const fatal_error& failure) {
+        EXPECT_EQ(std::string(failure.what()), folder_ + ": cannot read: Is a directory");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs one golden case of a program and says what differs.
+#
+#   run_golden_case.sh PROGRAM CASE_FOLDER
+#
+# The program runs in a fresh temporary folder that holds a copy of CASE_FOLDER/input/
+# (when there is one), with standard input closed. Its standard output must equal
+# CASE_FOLDER/expected_stdout byte for byte and its exit status must equal
+# CASE_FOLDER/expected_status (0 when that file is absent). Standard error must equal
+# CASE_FOLDER/expected_stderr when that file exists; otherwise it must be empty after
+# a status of 0, and exactly one non-empty line after any other status.
+set -u
+
+program=$1
+case_folder=$2
+
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/run"
+if [ -d "$case_folder/input" ]; then
+  cp -R "$case_folder/input/." "$work/run/"
+fi
+
+expected_status=0
+if [ -f "$case_folder/expected_status" ]; then
+  expected_status=$(tr -d ' \n' <"$case_folder/expected_status")
+fi
+
+(cd "$work/run" && exec "$program" <&- >"$work/stdout" 2>"$work/stderr")
+status=$?
+
+# cat -A shows every byte: a line end as $, a tab as ^I, other control bytes as ^X.
+show_diff() {
+  diff -u --label "expected $1" --label "actual $1" <(cat -A "$2") <(cat -A "$3")
+}
+
+failed=0
+if ! cmp -s "$case_folder/expected_stdout" "$work/stdout"; then
+  echo "standard output differs (\$ marks a line end):"
+  show_diff "standard output" "$case_folder/expected_stdout" "$work/stdout"
+  failed=1
+fi
+
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status is $status, expected $expected_status"
+  failed=1
+fi
+
+if [ -f "$case_folder/expected_stderr" ]; then
+  if ! cmp -s "$case_folder/expected_stderr" "$work/stderr"; then
+    echo "standard error differs:"
+    show_diff "standard error" "$case_folder/expected_stderr" "$work/stderr"
+    failed=1
+  fi
+elif [ "$expected_status" = 0 ]; then
+  if [ -s "$work/stderr" ]; then
+    echo "standard error should be empty, holds:"
+    cat "$work/stderr"
+    failed=1
+  fi
+else
+  lines=$(wc -l <"$work/stderr")
+  first=$(head -n 1 "$work/stderr")
+  if [ "$lines" != 1 ] || [ -z "$first" ] || [ "$(tail -c 1 "$work/stderr" | od -An -c | tr -d ' ')" != '\n' ]; then
+    echo "standard error should be one non-empty line, holds:"
+    cat -A "$work/stderr"
+    failed=1
+  fi
+fi
+
+exit "$failed"

@@ -1,0 +1,13 @@
+// thread_matrix: reads the entries of a sparse matrix from "thredmat.dat", echoes
+// each record and prints the row-ordered and column-ordered lists side by side.
+#include "field_reader/data_file.hpp"
+#include "field_reader/program_entry.hpp"
+#include "threaded_matrix/threaded_matrix.hpp"
+
+int main() {
+    return run_program("thread_matrix", [] {
+        data_file file("thredmat.dat");
+        build_matrix(file);
+        print_matrix();
+    });
+}

@@ -1,0 +1,88 @@
+#include "threaded_matrix/threaded_matrix.hpp"
+
+#include "field_reader/field_reader.hpp"
+
+#include <cstdio>
+
+namespace {
+
+matrix_node* row_head = nullptr;
+matrix_node* column_head = nullptr;
+matrix_node* record_node = nullptr;  // the node being read and inserted
+
+// Puts `node` on the list that starts at `head` and is linked through `next`, in
+// front of the first node it precedes, or at the end.
+void insert_on_list(matrix_node*& head, matrix_node* matrix_node::*next, matrix_node* node,
+                    bool (*precedes)(const matrix_node&, const matrix_node*)) {
+    if (precedes(*node, head)) {
+        node->*next = head;
+        head = node;
+        return;
+    }
+    matrix_node* before = head;
+    matrix_node* candidate = before->*next;
+    while (candidate != nullptr && !precedes(*node, candidate)) {
+        before = candidate;
+        candidate = before->*next;
+    }
+    before->*next = node;
+    node->*next = candidate;
+}
+
+void insert_by_row(matrix_node* node) {
+    insert_on_list(row_head, &matrix_node::row_next, node, precedes_by_row);
+}
+
+void insert_by_column(matrix_node* node) {
+    insert_on_list(column_head, &matrix_node::column_next, node, precedes_by_column);
+}
+
+}  // namespace
+
+bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node) {
+    return list_node == nullptr || new_node.row < list_node->row ||
+           (new_node.row == list_node->row && new_node.column < list_node->column);
+}
+
+bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node) {
+    return list_node == nullptr || new_node.column < list_node->column ||
+           (new_node.column == list_node->column && new_node.row < list_node->row);
+}
+
+void build_matrix(data_file& file) {
+    row_head = nullptr;
+    column_head = nullptr;
+    for (;;) {
+        // The end of the file is looked for only here, at the start of a record.
+        const int look_ahead = file.read_char();
+        if (look_ahead == data_file::end_of_file) {
+            break;
+        }
+        file.push_back(look_ahead);
+
+        record_node = new matrix_node;
+        record_node->value = read_real(file);
+        record_node->row = read_integer(file);
+        record_node->column = read_integer(file);
+        read_integer(file);
+        read_integer(file);
+        std::printf("R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
+        insert_by_row(record_node);
+        insert_by_column(record_node);
+    }
+    file.close();
+}
+
+void print_matrix() {
+    std::printf("Rows:         Columns:\n");
+    const matrix_node* by_row = row_head;
+    const matrix_node* by_column = column_head;
+    // Both lists have the same length, so the column walker ends with the row walker.
+    while (by_row != nullptr) {
+        std::printf("%4.1f%3d%2d", by_row->value, by_row->row, by_row->column);
+        std::printf("%9.1f%3d%2d\n", by_column->value, by_column->row, by_column->column);
+        by_row = by_row->row_next;
+        by_column = by_column->column_next;
+    }
+    std::printf("\n");
+}
