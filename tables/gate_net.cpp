@@ -1,0 +1,11 @@
+// gate_net: builds the linked description of a set-reset latch made of two "nor"
+// gates and prints it, one gate a line, between braces.
+#include "field_reader/program_entry.hpp"
+#include "tables/gate_network.hpp"
+
+int main() {
+    return run_program("gate_net", [] {
+        build_network();
+        print_network();
+    });
+}

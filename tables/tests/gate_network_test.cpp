@@ -1,0 +1,98 @@
+#include "tables/gate_network.hpp"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct gate_description {
+    const char* name;
+    std::vector<const char*> inputs;
+    std::vector<const char*> outputs;
+};
+
+struct network_case {
+    const char* title;
+    std::vector<gate_description> gates;  // in printing order
+    std::string expected;
+    friend void PrintTo(const network_case& c, std::ostream* out) { *out << c.title; }
+};
+
+// Links records for `gates` in the order given; the records live as long as the
+// object.
+class linked_network {
+public:
+    explicit linked_network(const std::vector<gate_description>& gates) {
+        gate_record* previous = nullptr;
+        for (const gate_description& description : gates) {
+            gate_record& gate = gates_.emplace_back();
+            gate.name = description.name;
+            gate.inputs = link_signals(description.inputs);
+            gate.outputs = link_signals(description.outputs);
+            (previous == nullptr ? first_ : previous->next) = &gate;
+            previous = &gate;
+        }
+    }
+
+    const gate_record* first() const { return first_; }
+
+private:
+    signal_cell* link_signals(const std::vector<const char*>& texts) {
+        signal_cell* list = nullptr;
+        for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
+            list = &cells_.emplace_back(signal_cell{*text, list});
+        }
+        return list;
+    }
+
+    std::deque<gate_record> gates_;
+    std::deque<signal_cell> cells_;
+    gate_record* first_ = nullptr;
+};
+
+class PrintNetwork : public testing::TestWithParam<network_case> {};
+
+TEST_P(PrintNetwork, PrintsSeparatorsAfterEachMember) {
+    const network_case& c = GetParam();
+    const linked_network network(c.gates);
+    testing::internal::CaptureStdout();
+    print_network(network.first());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintNetwork, testing::Values(
+    network_case{"no gates", {}, "    {\n    }\n"},
+    network_case{"several members in each list",
+                 {{"and", {" A", " B", " C"}, {" X", " Y"}}},
+                 "    {\n    and:   A,  B,  C  >   X,  Y;\n    }\n"},
+    network_case{"a gate without inputs has no arrow",
+                 {{"one", {}, {" Q"}}, {"nor", {" S"}, {" z"}}},
+                 "    {\n    one:   Q;\n    nor:   S  >   z;\n    }\n"},
+    network_case{"a gate without outputs runs into the next gate",
+                 {{"nor", {" A", " B"}, {}}, {"or", {" C"}, {" D"}}},
+                 "    {\n    nor:   A,  B  >      or:   C  >   D;\n    }\n"},
+    network_case{"a last gate without outputs runs into the closing brace",
+                 {{"nor", {" A"}, {}}},
+                 "    {\n    nor:   A  >      }\n"},
+    network_case{"a gate with no signals at all",
+                 {{"nor", {}, {}}},
+                 "    {\n    nor:      }\n"}));
+
+// The latch's gates come out in the reverse of the order they were made, and each
+// list in the reverse of the order its signals were added.
+TEST(BuildNetwork, PrintsTheLatchSecondGateFirst) {
+    build_network();
+    testing::internal::CaptureStdout();
+    print_network();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "    {\n"
+              "    nor:   R,  z  >   Q;\n"
+              "    nor:   S,  Q  >   z;\n"
+              "    }\n");
+}
+
+}  // namespace
