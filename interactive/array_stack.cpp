@@ -1,0 +1,81 @@
+// array_stack: a last-in, first-out stack of at most seven numbers kept in an array,
+// driven by the one-key commands a (push), r (pop), s (show) and q (quit).
+//
+// The items stand in slots 1 to stack_count of stack_items, slot 1 at the bottom;
+// slot 0 is never used, and a slot above stack_count keeps whatever it last held but
+// is not part of the stack.
+#include "field_reader/program_entry.hpp"
+#include "interactive/command_loop.hpp"
+#include "interactive/console.hpp"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr std::int16_t stack_capacity = 7;
+
+std::int16_t stack_items[stack_capacity + 1] = {};
+std::int16_t stack_count = 0;
+std::int16_t new_item = 0;
+std::int16_t show_index = 0;
+command_code current_command = command_code::no_command;
+
+// The number is read first, also when the stack is full.
+void add_item() {
+    if (!read_item(new_item)) {
+        return;
+    }
+    if (stack_count >= stack_capacity) {
+        std::printf("   Stack full!\n");
+        return;
+    }
+    ++stack_count;
+    stack_items[stack_count] = new_item;
+    std::printf("   Item  %d added \n", new_item);
+}
+
+void remove_item() {
+    std::printf("   Item %d removed;\n", stack_items[stack_count]);
+    --stack_count;
+}
+
+void show_stack() {
+    std::printf("   ");
+    for (show_index = stack_count; show_index >= 1; --show_index) {
+        std::printf("%d ", stack_items[show_index]);
+    }
+    std::printf("END\n");
+}
+
+void run_commands() {
+    console_open();
+    stack_count = 0;
+    current_command = command_code::no_command;
+    while (current_command != command_code::quit) {
+        current_command = read_command(array_stack_commands, stack_count == 0);
+        switch (current_command) {
+        case command_code::add:
+            add_item();
+            break;
+        case command_code::remove:
+            remove_item();
+            break;
+        case command_code::show:
+            show_stack();
+            break;
+        case command_code::quit:
+            std::printf("Good-bye!\n");
+            break;
+        case command_code::invert:
+        case command_code::no_command:
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    return run_program("array_stack", run_commands);
+}

@@ -1,0 +1,108 @@
+#include "interactive/ordered_list.hpp"
+
+#include <cstdio>
+#include <new>
+
+namespace {
+
+list_node* create_node(std::int16_t value) {
+    list_node* node = new (std::nothrow) list_node;
+    if (node != nullptr) {
+        node->value = value;
+    }
+    return node;
+}
+
+}  // namespace
+
+bool goes_before(const list_node& new_node, const list_node* other) {
+    return other == nullptr || new_node.value >= other->value;
+}
+
+bool insert_item_reverse(list_node*& head, std::int16_t value) {
+    list_node* node = create_node(value);
+    if (node == nullptr) {
+        return false;
+    }
+    if (head == nullptr || head->value <= value) {
+        node->next = head;
+        head = node;
+        return true;
+    }
+    list_node* previous = head;
+    list_node* current = head->next;
+    while (current != nullptr && current->value > value) {
+        previous = current;
+        current = current->next;
+    }
+    previous->next = node;
+    node->next = current;
+    return true;
+}
+
+bool insert_item_sorted(list_node*& head, std::int16_t value) {
+    list_node* node = create_node(value);
+    if (node == nullptr) {
+        return false;
+    }
+    if (goes_before(*node, head)) {
+        node->next = head;
+        head = node;
+        return true;
+    }
+    list_node* previous = head;
+    list_node* current = head;
+    do {
+        previous = current;
+        current = current->next;
+    } while (!goes_before(*node, current));
+    previous->next = node;
+    node->next = current;
+    return true;
+}
+
+bool push_item(list_node*& head, std::int16_t value) {
+    list_node* node = create_node(value);
+    if (node == nullptr) {
+        return false;
+    }
+    node->next = head;
+    head = node;
+    return true;
+}
+
+std::int16_t remove_first(list_node*& head) {
+    list_node* removed = head;
+    head = removed->next;
+    const std::int16_t value = removed->value;
+    delete removed;
+    return value;
+}
+
+void invert_list(list_node*& head) {
+    list_node* behind = nullptr;
+    list_node* current = head;
+    while (current != nullptr) {
+        list_node* ahead = current->next;
+        current->next = behind;
+        behind = current;
+        current = ahead;
+    }
+    head = behind;
+}
+
+void show_list(const list_node* first) {
+    std::printf("   Content:  ");
+    for (const list_node* node = first; node != nullptr; node = node->next) {
+        std::printf("%d ", node->value);
+    }
+    std::printf("END\n");
+}
+
+void release_list(list_node*& head) {
+    while (head != nullptr) {
+        list_node* released = head;
+        head = released->next;
+        delete released;
+    }
+}

@@ -1,0 +1,49 @@
+// The list record shared by list_reverse, list_sorted and list_stack, and the
+// operations on a list reached through its first node.
+//
+// Order: list_sorted keeps the values non-increasing from the first node along next.
+// list_reverse does the same until its first invert; later adds go by the same
+// placement rule whatever order the list is in. list_stack keeps its top first.
+// Placement rule: a new node goes in front of the first node whose value is less than
+// or equal to the new value, or at the end when no node qualifies; so a value equal to
+// stored values goes in front of all of them.
+// Ownership: the list owns its nodes. They are made one at a time by the insert and
+// push operations, released by remove_first as soon as they leave the list and by
+// release_list for whatever is left at the end.
+#pragma once
+
+#include <cstdint>
+
+struct list_node {
+    std::int16_t value = 0;
+    list_node* next = nullptr;
+};
+
+// Written instead of the "added" line when no node can be had.
+inline constexpr const char* memory_full_message = "   Memory full!\n";
+
+// list_sorted's placement test: true when `other` is none or the new value is greater
+// than or equal to its value.
+bool goes_before(const list_node& new_node, const list_node* other);
+
+// Make a node for `value` and link it in by the placement rule: list_reverse's version
+// compares the values itself, list_sorted's asks goes_before; both give the same list.
+// Return false when no node can be had; the list is then unchanged.
+bool insert_item_reverse(list_node*& head, std::int16_t value);
+bool insert_item_sorted(list_node*& head, std::int16_t value);
+
+// Makes a node for `value` the new first node. Returns false when no node can be had;
+// the list is then unchanged.
+bool push_item(list_node*& head, std::int16_t value);
+
+// Requires a non-empty list. Unlinks the first node, releases it and returns its value.
+std::int16_t remove_first(list_node*& head);
+
+// Reverses the list in place; an empty list stays empty.
+void invert_list(list_node*& head);
+
+// Writes "   Content:  ", each value from `first` along next with "%d ", then "END\n".
+void show_list(const list_node* first);
+
+// Releases every node, the first node first, and leaves `head` none.
+void release_list(list_node*& head);
