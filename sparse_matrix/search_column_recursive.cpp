@@ -1,0 +1,29 @@
+#include "sparse_matrix/column_search.hpp"
+
+#include "sparse_matrix/sparse_store.hpp"
+
+std::int16_t search_column_recursive(std::int16_t i, std::int16_t lower, std::int16_t upper) {
+    if (upper < lower) {
+        return 0;
+    }
+    if (upper - lower <= 1) {
+        // The upper end is tested first: when both ends hold row i the upper one wins.
+        if (entry_row[upper] == i) {
+            return upper;
+        }
+        if (entry_row[lower] == i) {
+            return lower;
+        }
+        return 0;
+    }
+    const auto mid = static_cast<std::int16_t>((lower + upper) / 2);
+    if (entry_row[mid] > i) {
+        upper = mid;
+    } else if (entry_row[mid] < i) {
+        lower = mid;
+    } else {
+        upper = mid;
+        lower = mid;
+    }
+    return search_column_recursive(i, lower, upper);
+}

@@ -1,0 +1,17 @@
+// sparse_rsearch: loads the compressed sparse matrix from "sparsmat.dat" and prints all 36
+// elements, finding each row within its column by the recursive binary search.
+#include "field_reader/data_file.hpp"
+#include "field_reader/program_entry.hpp"
+#include "sparse_matrix/sparse_store.hpp"
+
+#include <cstdio>
+
+int main() {
+    return run_program("sparse_rsearch", [] {
+        // The empty line comes first, before the file is opened.
+        std::printf("\n");
+        data_file file("sparsmat.dat");
+        load_sparse_matrix(file);
+        print_sparse_matrix();
+    });
+}

@@ -1,0 +1,17 @@
+// sparse_scan: loads the compressed sparse matrix from "sparsmat.dat" and prints all 36
+// elements, finding each row within its column by a linear scan.
+#include "field_reader/data_file.hpp"
+#include "field_reader/program_entry.hpp"
+#include "sparse_matrix/sparse_store.hpp"
+
+#include <cstdio>
+
+int main() {
+    return run_program("sparse_scan", [] {
+        // The empty line comes first, before the file is opened.
+        std::printf("\n");
+        data_file file("sparsmat.dat");
+        load_sparse_matrix(file);
+        print_sparse_matrix();
+    });
+}
