@@ -340,7 +340,12 @@ outcome run_detached(const session_case& c, char** command, int error_fd) {
     while (now_ms() < deadline && collect(out[0], result.transcript, 50)) {
     }
     close(out[0]);
-    if (waitpid(child, &result.status, WNOHANG) == 0) {
+    // Standard output closes a moment before the program can be waited for.
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &result.status, WNOHANG)) == 0 && now_ms() < deadline) {
+        usleep(1000);
+    }
+    if (ended != child) {
         kill(child, SIGKILL);
         waitpid(child, &result.status, 0);
         result.failure = "the program did not end by itself";
