@@ -11,8 +11,21 @@
 # its working folder, expected_stdout the exact standard output, expected_status the
 # exit status (0 when absent) and expected_stderr (optional) the exact standard error.
 # Adding a case is adding a folder; CMake notices it at the next build.
+#
+# When valgrind is found and the build carries no sanitizer (the two cannot share a
+# process), every golden case is registered a second time as
+# memcheck.PROGRAM.golden.CASE with the label memcheck: the same comparison, with the
+# program run under valgrind memcheck, which fails the case on an invalid read or
+# write, a use of uninitialised memory, or a block definitely or indirectly lost.
+# Records kept reachable until the end are allowed. `ctest -L memcheck` runs them.
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
+
+find_program(VALGRIND valgrind)
+set(GOLDEN_MEMCHECK OFF)
+if(VALGRIND AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(GOLDEN_MEMCHECK ON)
+endif()
 
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
@@ -37,6 +50,12 @@ function(add_golden_cases program directory)
       add_test(NAME golden.${program}.${case_name}
                COMMAND bash ${GOLDEN_RUNNER} $<TARGET_FILE:${program}> ${case})
       set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden)
+      if(GOLDEN_MEMCHECK)
+        add_test(NAME memcheck.${program}.golden.${case_name}
+                 COMMAND bash ${GOLDEN_RUNNER} --memcheck ${VALGRIND}
+                         $<TARGET_FILE:${program}> ${case})
+        set_tests_properties(memcheck.${program}.golden.${case_name} PROPERTIES LABELS memcheck)
+      endif()
     endif()
   endforeach()
 endfunction()

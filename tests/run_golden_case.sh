@@ -9,8 +9,20 @@
 # CASE_FOLDER/expected_status (0 when that file is absent). Standard error must equal
 # CASE_FOLDER/expected_stderr when that file exists; otherwise it must be empty after
 # a status of 0, and exactly one non-empty line after any other status.
+#
+#   run_golden_case.sh --memcheck VALGRIND PROGRAM CASE_FOLDER
+#
+# runs the program under valgrind memcheck and makes the same comparisons. Valgrind
+# writes to a log of its own, so standard error stays the program's; an invalid
+# access, a use of uninitialised memory or a block definitely or indirectly lost
+# turns the exit status into 99 and the log is shown.
 set -u
 
+valgrind=
+if [ "${1:-}" = --memcheck ]; then
+  valgrind=$2
+  shift 2
+fi
 program=$1
 case_folder=$2
 
@@ -26,7 +38,14 @@ if [ -f "$case_folder/expected_status" ]; then
   expected_status=$(tr -d ' \n' <"$case_folder/expected_status")
 fi
 
-(cd "$work/run" && exec "$program" <&- >"$work/stdout" 2>"$work/stderr")
+if [ -n "$valgrind" ]; then
+  (cd "$work/run" && exec "$valgrind" -q --vgdb=no --log-file="$work/memcheck.log" \
+      --leak-check=full --show-leak-kinds=definite,indirect \
+      --errors-for-leak-kinds=definite,indirect --error-exitcode=99 \
+      "$program" <&- >"$work/stdout" 2>"$work/stderr")
+else
+  (cd "$work/run" && exec "$program" <&- >"$work/stdout" 2>"$work/stderr")
+fi
 status=$?
 
 # cat -A shows every byte: a line end as $, a tab as ^I, other control bytes as ^X.
@@ -43,6 +62,12 @@ fi
 
 if [ "$status" != "$expected_status" ]; then
   echo "exit status is $status, expected $expected_status"
+  failed=1
+fi
+
+if [ -n "$valgrind" ] && [ -s "$work/memcheck.log" ]; then
+  echo "valgrind memcheck reports:"
+  cat "$work/memcheck.log"
   failed=1
 fi
 

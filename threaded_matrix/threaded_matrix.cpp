@@ -8,7 +8,7 @@ namespace {
 
 matrix_node* row_head = nullptr;
 matrix_node* column_head = nullptr;
-matrix_node* record_node = nullptr;  // the node being read and inserted
+matrix_node* record_node = nullptr;  // the node being read, until it is on both lists
 
 // Puts `node` on the list that starts at `head` and is linked through `next`, in
 // front of the first node it precedes, or at the end.
@@ -52,6 +52,7 @@ bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_nod
 void build_matrix(data_file& file) {
     row_head = nullptr;
     column_head = nullptr;
+    record_node = nullptr;
     for (;;) {
         // The end of the file is looked for only here, at the start of a record.
         const int look_ahead = file.read_char();
@@ -69,6 +70,7 @@ void build_matrix(data_file& file) {
         std::printf("R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
         insert_by_row(record_node);
         insert_by_column(record_node);
+        record_node = nullptr;
     }
     file.close();
 }
@@ -85,4 +87,15 @@ void print_matrix() {
         by_column = by_column->column_next;
     }
     std::printf("\n");
+}
+
+void release_matrix() {
+    while (row_head != nullptr) {
+        matrix_node* const node = row_head;
+        row_head = node->row_next;
+        delete node;
+    }
+    column_head = nullptr;
+    delete record_node;
+    record_node = nullptr;
 }

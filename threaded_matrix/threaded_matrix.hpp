@@ -6,7 +6,8 @@
 // A node inserted at a position (row and column) that the list already holds goes
 // behind every node of that position, so equal positions keep the order of the file
 // on both lists. Every node is on both lists, so the lists always have the same
-// length. Nodes are made while the file is read and live until the program ends.
+// length. Nodes are made while the file is read and live until the program ends;
+// release_matrix exists for code that builds the matrix many times in one process.
 #pragma once
 
 #include "field_reader/data_file.hpp"
@@ -35,3 +36,7 @@ void build_matrix(data_file& file);
 
 // Prints the row-order list and the column-order list side by side.
 void print_matrix();
+
+// Releases every node of the last build_matrix, the one it was reading when a fatal
+// condition stopped it included, and leaves both lists empty. Cannot fail.
+void release_matrix();

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "field_reader/program_entry.hpp"
+
 #include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +50,37 @@ TEST(MatrixOrder, EverythingPrecedesTheEndOfAList) {
     matrix_node node;
     EXPECT_TRUE(precedes_by_row(node, nullptr));
     EXPECT_TRUE(precedes_by_column(node, nullptr));
+}
+
+// Builds the matrix from `contents` and prints it; returns standard output.
+std::string build_and_print(std::string_view contents) {
+    const std::span<const unsigned char> bytes(
+        reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
+    data_file file("thredmat.dat", bytes);
+    testing::internal::CaptureStdout();
+    try {
+        build_matrix(file);
+        print_matrix();
+    } catch (const fatal_error&) {
+    }
+    return testing::internal::GetCapturedStdout();
+}
+
+// A second build after release_matrix starts from empty lists, also when the first
+// build stopped inside a record; the sanitizer build's leak check sees every node,
+// the half-read one included, come back.
+TEST(ReleaseMatrix, LeavesNothingForTheNextBuild) {
+    build_and_print("4.0 2 3 0 0\n1.5 1 2 0 0\n");
+    release_matrix();
+    EXPECT_EQ(build_and_print("7.0 1 2 0 0\n2.5 9"), "R  7.0     1   2\n");
+    release_matrix();
+    EXPECT_EQ(build_and_print("2.5 2 1 0 0\n"),
+              "R  2.5     2   1\n"
+              "Rows:         Columns:\n"
+              " 2.5  2 1      2.5  2 1\n"
+              "\n");
+    release_matrix();
+    EXPECT_EQ(build_and_print(""), "Rows:         Columns:\n\n");
 }
 
 }  // namespace

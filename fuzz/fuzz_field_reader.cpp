@@ -1,0 +1,153 @@
+// The field reader over arbitrary bytes, checked against a plain model of the field
+// syntax and of both conversions.
+//
+// The model walks the raw bytes itself: carriage returns dropped, a byte 26 ending
+// the file, blanks skipped before a field, the first character stored whatever it
+// is, then characters up to a blank or a newline, fatal at an eighth character or at
+// the end of the file. Every field the reader returns must match the model's field,
+// and every fatal condition must come at the model's field with the model's cause.
+// Fields are read in turn with read_field, read_integer and read_real, so all three
+// entry points run over the same stream.
+#include "field_reader/field_reader.hpp"
+#include "field_reader/program_entry.hpp"
+#include "fuzz/fuzz_support.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The bytes as read in text mode.
+class model_stream {
+public:
+    model_stream(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    int next() {
+        while (at_ < size_) {
+            const std::uint8_t byte = data_[at_++];
+            if (byte == 26) {
+                at_ = size_;
+                break;
+            }
+            if (byte != 13) {
+                return byte;
+            }
+        }
+        return -1;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+struct model_field {
+    std::string text;   // empty when the field is fatal
+    std::string cause;  // the fatal cause, or empty
+};
+
+model_field next_model_field(model_stream& stream) {
+    int character;
+    do {
+        character = stream.next();
+    } while (character == ' ');
+    model_field field;
+    for (;;) {
+        if (character < 0) {
+            field.cause = "file ends inside a field";
+            return field;
+        }
+        field.text.push_back(static_cast<char>(character));
+        if (field.text.size() > 7) {
+            field.cause = "field longer than 7 characters";
+            return field;
+        }
+        character = stream.next();
+        if (character == ' ' || character == '\n') {
+            return field;
+        }
+    }
+}
+
+// Integer conversion by another route: wide arithmetic, then one reduction.
+std::int16_t model_integer(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) {
+        ++at;
+    }
+    long long sign = 1;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        sign = text[at] == '-' ? -1 : 1;
+        ++at;
+    }
+    long long value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        value = value * 10 + (text[at] - '0');
+        ++at;
+    }
+    const long long reduced = ((sign * value) % 65536 + 65536) % 65536;
+    return static_cast<std::int16_t>(reduced >= 32768 ? reduced - 65536 : reduced);
+}
+
+// The text a conversion sees: the field up to its first zero byte.
+std::string_view converted_part(const std::string& text) {
+    return {text.c_str(), std::strlen(text.c_str())};
+}
+
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    silence_standard_output();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    data_file file("fields.dat", {data, size});
+    model_stream model(data, size);
+    for (unsigned turn = 0;; ++turn) {
+        const model_field expected = next_model_field(model);
+        try {
+            switch (turn % 3) {
+            case 0: {
+                const field_text field = read_field(file);
+                require(!expected.text.empty() && expected.cause.empty());
+                require(std::memcmp(field.characters, expected.text.data(), expected.text.size()) == 0);
+                for (std::size_t at = expected.text.size(); at < sizeof field.characters; ++at) {
+                    require(field.characters[at] == 0);
+                }
+                break;
+            }
+            case 1:
+                require(read_integer(file) == model_integer(converted_part(expected.text)));
+                require(expected.cause.empty());
+                break;
+            default: {
+                const double value = read_real(file);
+                require(expected.cause.empty());
+                // Without the letters of hexadecimal, infinity and NaN forms, strtod
+                // reads exactly the decimal grammar of the reader.
+                const std::string_view text = converted_part(expected.text);
+                if (text.find_first_of("xXiInN") == std::string_view::npos) {
+                    require(value == std::strtod(std::string(text).c_str(), nullptr));
+                }
+                break;
+            }
+            }
+        } catch (const fatal_error& failure) {
+            require(!expected.cause.empty());
+            require(std::string(failure.what()) == "fields.dat: " + expected.cause);
+            return 0;
+        }
+    }
+}
