@@ -1,0 +1,87 @@
+#include "letter_heap/heap_trace.hpp"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<char> heap(1, '\0');  // position 0 unused
+std::size_t heap_size = 0;
+// The byte read last, 0 to 255, or data_file::end_of_file. It is kept wider than a
+// byte so that the byte 255 stays a byte and only the real end stops the reading.
+int current_char = data_file::end_of_file;
+
+bool is_letter(int character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
+// Stores `letter`, just counted into heap_size, at position heap_size and moves it up
+// while it is less than its parent's letter.
+void sift_up(char letter) {
+    if (heap.size() <= heap_size) {
+        heap.resize(heap_size + 1);
+    }
+    heap[heap_size] = letter;
+    std::size_t p = heap_size;
+    std::size_t q = p / 2;
+    while (p > 1 && heap[p] < heap[q]) {
+        std::swap(heap[p], heap[q]);
+        p = q;
+        q = p / 2;
+    }
+}
+
+void print_heap() {
+    for (std::size_t k = 1; k <= heap_size; ++k) {
+        std::printf("%2c", heap[k]);
+    }
+}
+
+}  // namespace
+
+void sift_down(std::span<char> heap_array, std::size_t first, std::size_t last) {
+    std::size_t a = first;
+    while (a <= last / 2) {
+        const std::size_t l = 2 * a;
+        const std::size_t r = 2 * a + 1 > last ? last : 2 * a + 1;
+        const std::size_t s = heap_array[l] > heap_array[r] ? r : l;
+        if (!(heap_array[s] < heap_array[a])) {
+            return;
+        }
+        std::swap(heap_array[s], heap_array[a]);
+        a = s;
+    }
+}
+
+void build_and_empty_heap(data_file& file) {
+    heap.assign(1, '\0');
+    heap_size = 0;
+
+    for (;;) {
+        current_char = file.read_char();
+        if (current_char == data_file::end_of_file) {
+            break;
+        }
+        if (is_letter(current_char)) {
+            const char letter = static_cast<char>(current_char);
+            std::printf("\n%c:  ", letter);
+            ++heap_size;
+            sift_up(letter);
+            // The count is printed as an int; past INT_MAX letters it would wrap.
+            std::printf("%2d  ", static_cast<int>(heap_size));
+            print_heap();
+        }
+    }
+    std::printf("\n\n");
+
+    while (heap_size > 0) {
+        std::printf("%c:  %2d  ", heap[1], static_cast<int>(heap_size - 1));
+        heap[1] = heap[heap_size];
+        --heap_size;
+        sift_down(heap, 1, heap_size);
+        print_heap();
+        std::printf("\n");
+    }
+    file.close();
+}

@@ -1,0 +1,12 @@
+// letter_heap: reads the letters of "CHARACTS.DAT" into a min-heap and traces the heap
+// while it is built and while it is emptied, smallest letter first.
+#include "field_reader/data_file.hpp"
+#include "field_reader/program_entry.hpp"
+#include "letter_heap/heap_trace.hpp"
+
+int main() {
+    return run_program("letter_heap", [] {
+        data_file file("CHARACTS.DAT");
+        build_and_empty_heap(file);
+    });
+}
