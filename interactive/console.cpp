@@ -14,6 +14,7 @@ namespace {
 
 int terminal = -1;                  // the controlling terminal, or -1 when there is none
 termios saved_settings{};           // the terminal's settings from before single-key mode
+termios single_key_settings{};      // the same in single-key mode
 volatile std::sig_atomic_t single_key_active = 0;   // saved_settings must be put back
 
 // Saves the terminal's settings and puts it into single-key mode. False when the
@@ -22,15 +23,15 @@ bool enter_single_key_mode() {
     if (tcgetattr(terminal, &saved_settings) != 0) {
         return false;
     }
-    termios single_key = saved_settings;
-    single_key.c_lflag &= ~static_cast<tcflag_t>(ICANON | IEXTEN | ECHO | ISIG);
-    single_key.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
-    single_key.c_cc[VMIN] = 1;
-    single_key.c_cc[VTIME] = 0;
+    single_key_settings = saved_settings;
+    single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | IEXTEN | ECHO | ISIG);
+    single_key_settings.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+    single_key_settings.c_cc[VMIN] = 1;
+    single_key_settings.c_cc[VTIME] = 0;
     // Marked before the change, so that a signal arriving in between restores settings
     // that are already the saved ones, which is harmless.
     single_key_active = 1;
-    if (tcsetattr(terminal, TCSANOW, &single_key) != 0) {
+    if (tcsetattr(terminal, TCSANOW, &single_key_settings) != 0) {
         single_key_active = 0;
         return false;
     }
@@ -59,17 +60,43 @@ extern "C" void give_terminal_back_and_end(int signal_number) {
     errno = saved_errno;
 }
 
-void install_restoring_handler(int signal_number) {
+// A stop sent from outside (kill -TSTP; the key Ctrl-Z is only byte 26 while a key is
+// awaited) gives the terminal back for the shell, stops, and takes single-key mode
+// again when the program is continued, still waiting for its key.
+extern "C" void give_terminal_back_and_stop(int signal_number) {
+    const int saved_errno = errno;
+    const bool waiting = single_key_active != 0;
+    leave_single_key_mode();
+    struct sigaction stopping {};
+    stopping.sa_handler = SIG_DFL;
+    sigemptyset(&stopping.sa_mask);
+    struct sigaction handler {};
+    sigaction(signal_number, &stopping, &handler);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, signal_number);
+    raise(signal_number);
+    sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);   // the stop happens here
+    sigprocmask(SIG_BLOCK, &unblocked, nullptr);     // continued: block until return
+    sigaction(signal_number, &handler, nullptr);
+    if (waiting) {
+        single_key_active = 1;
+        tcsetattr(terminal, TCSANOW, &single_key_settings);
+    }
+    errno = saved_errno;
+}
+
+void install_handler(int signal_number, void (*handler)(int), unsigned flags) {
     struct sigaction previous {};
     sigaction(signal_number, nullptr, &previous);
     if (previous.sa_handler == SIG_IGN) {
         return;   // started with the signal ignored (nohup, say): it stays ignored
     }
-    struct sigaction restoring {};
-    restoring.sa_handler = give_terminal_back_and_end;
-    sigemptyset(&restoring.sa_mask);
-    restoring.sa_flags = static_cast<int>(SA_RESETHAND);   // the flag is an unsigned constant
-    sigaction(signal_number, &restoring, nullptr);
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = static_cast<int>(flags);   // SA_RESETHAND is an unsigned constant
+    sigaction(signal_number, &action, nullptr);
 }
 
 }  // namespace
@@ -83,8 +110,9 @@ void console_open() {
         return;
     }
     for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
-        install_restoring_handler(signal_number);
+        install_handler(signal_number, give_terminal_back_and_end, SA_RESETHAND);
     }
+    install_handler(SIGTSTP, give_terminal_back_and_stop, SA_RESTART);
     std::atexit(give_terminal_back_at_exit);
 }
 

@@ -16,7 +16,8 @@
 // input, so keys typed ahead and the rest of a multi-byte key are read in turn.
 // SIGTERM, SIGHUP and SIGINT sent from outside while a key is awaited restore the saved
 // copy before they end the program as they would have; so does every return of
-// key_read and every exit.
+// key_read and every exit. SIGTSTP from outside restores it before the stop and takes
+// single-key mode again when the program is continued.
 #pragma once
 
 // key_read's result when no key can come: there is no controlling terminal, or it has
