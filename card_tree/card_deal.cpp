@@ -49,10 +49,9 @@ std::int16_t dealt_card(int draw) {
     return dealt[static_cast<std::size_t>(draw)];
 }
 
-card_node* make_card_node(int k) {
+void make_card_node(int k) {
     newest_node = new card_node;
     newest_node->card = dealt[static_cast<std::size_t>(k)];
-    return newest_node;
 }
 
 void insert_card(card_node* at, card_node* node) {

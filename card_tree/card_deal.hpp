@@ -41,7 +41,7 @@ std::int16_t dealt_card(int draw);
 
 // Makes a node for dealt[k], both links none, and makes it `newest_node`.
 // Requires 1 <= k <= 52.
-card_node* make_card_node(int k);
+void make_card_node(int k);
 
 // Places `node` into the tree below `at` (not none), following the tree order; on the
 // way down it prints "Somebody is cheating!" once for every node whose card equals
