@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::size_t longest_field = 7;
 
+// Digits and powers of ten that a Real holds exactly.
+constexpr int max_exact_digits = 15;
+constexpr int max_exact_power = 22;
+constexpr double powers_of_ten[max_exact_power + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool is_white_space(char character) {
     return character == ' ' || (character >= '\t' && character <= '\r');
 }
@@ -27,9 +34,14 @@ std::size_t skip_white_space(std::string_view text) {
     return at;
 }
 
-// The field's text up to its terminating zero.
+// The field's text up to its terminating zero. A field holds at most 7 characters,
+// so a short loop finds the end faster than a call to strlen.
 std::string_view field_contents(const field_text& field) {
-    return {field.characters, std::strlen(field.characters)};
+    std::size_t length = 0;
+    while (length < longest_field && field.characters[length] != 0) {
+        ++length;
+    }
+    return {field.characters, length};
 }
 
 }  // namespace
@@ -58,20 +70,32 @@ field_text read_field(data_file& file) {
 }
 
 double convert_real(std::string_view text) {
-    // Find the longest prefix that forms a decimal number, then let strtod round it.
+    // Find the longest prefix that forms a decimal number, collecting its digits as
+    // mantissa x 10^scale on the way.
     std::size_t at = skip_white_space(text);
     const std::size_t start = at;
+    bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
         ++at;
     }
-    std::size_t digits = 0;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int scale = 0;
     while (at < text.size() && is_digit(text[at])) {
+        if (digits < max_exact_digits) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(text[at] - '0');
+        }
         ++at;
         ++digits;
     }
     if (at < text.size() && text[at] == '.') {
         ++at;
         while (at < text.size() && is_digit(text[at])) {
+            if (digits < max_exact_digits) {
+                mantissa = mantissa * 10 + static_cast<unsigned>(text[at] - '0');
+                --scale;
+            }
             ++at;
             ++digits;
         }
@@ -80,16 +104,28 @@ double convert_real(std::string_view text) {
         return 0.0;
     }
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        std::size_t exponent = at + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
-            ++exponent;
+        std::size_t exponent_at = at + 1;
+        bool exponent_negative = false;
+        if (exponent_at < text.size() && (text[exponent_at] == '+' || text[exponent_at] == '-')) {
+            exponent_negative = text[exponent_at] == '-';
+            ++exponent_at;
         }
-        if (exponent < text.size() && is_digit(text[exponent])) {
-            while (exponent < text.size() && is_digit(text[exponent])) {
-                ++exponent;
+        if (exponent_at < text.size() && is_digit(text[exponent_at])) {
+            int exponent = 0;
+            while (exponent_at < text.size() && is_digit(text[exponent_at])) {
+                exponent = std::min(exponent * 10 + (text[exponent_at] - '0'), 100000);
+                ++exponent_at;
             }
-            at = exponent;
+            scale += exponent_negative ? -exponent : exponent;
+            at = exponent_at;
         }
+    }
+    // Up to 15 digits and a power of ten up to 10^22 are both exact as Reals, so one
+    // multiplication or division rounds once, to the same nearest Real as strtod.
+    if (digits <= max_exact_digits && scale >= -max_exact_power && scale <= max_exact_power) {
+        const double exact = static_cast<double>(mantissa);
+        const double value = scale < 0 ? exact / powers_of_ten[-scale] : exact * powers_of_ten[scale];
+        return negative ? -value : value;
     }
     char number[16] = {};
     const std::size_t length = std::min(at - start, sizeof number - 1);
