@@ -31,6 +31,7 @@ void shuffle_deck() {
     // the cards not yet drawn, in order.
     std::array<std::int16_t, deck_size + 1> deck{};
     for (int k = 1; k <= deck_size; ++k) {
+        // cppcheck-suppress containerOutOfBounds ; the deck has deck_size + 1 entries
         deck[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
     }
     for (int i = 1; i <= deck_size; ++i) {
@@ -40,7 +41,7 @@ void shuffle_deck() {
         const int pick = static_cast<int>(static_cast<double>(left) * x + 1.0);
         dealt[static_cast<std::size_t>(i)] = deck[static_cast<std::size_t>(pick)];
         for (int j = pick; j <= left - 1; ++j) {
-            deck[static_cast<std::size_t>(j)] = deck[static_cast<std::size_t>(j + 1)];
+            deck[static_cast<std::size_t>(j)] = deck[static_cast<std::size_t>(j) + 1];
         }
     }
 }
@@ -72,7 +73,6 @@ void insert_card(card_node* at, card_node* node) {
 }
 
 void print_card(std::int16_t k) {
-    static constexpr const char* face_names[] = {" Jack", "Queen", " King", "  Ace"};
     static constexpr const char* suit_names[] = {"clubs\n", "diamonds\n", "hearts\n",
                                                  "spades\n"};
     const int rank = (k - 1) % 13;
@@ -81,6 +81,7 @@ void print_card(std::int16_t k) {
     if (rank <= 8) {
         std::printf("%5d", rank + 2);
     } else {
+        static constexpr const char* face_names[] = {" Jack", "Queen", " King", "  Ace"};
         std::printf("%s", face_names[rank - 9]);
     }
     std::printf(" of ");

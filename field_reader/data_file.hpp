@@ -41,7 +41,7 @@ public:
 
 private:
     static constexpr int nothing_pushed = -2;
-    static constexpr std::size_t block_size = 64 * 1024;
+    static constexpr std::size_t block_size = std::size_t{64} * 1024;
 
     bool refill();
 

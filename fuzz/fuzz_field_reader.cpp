@@ -10,7 +10,6 @@
 // entry points run over the same stream.
 #include "field_reader/field_reader.hpp"
 #include "field_reader/program_entry.hpp"
-#include "fuzz/fuzz_support.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -106,11 +105,6 @@ void require(bool holds) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    silence_standard_output();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     data_file file("fields.dat", {data, size});

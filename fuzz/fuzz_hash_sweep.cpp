@@ -2,16 +2,10 @@
 // pass, 13 to 50, follows from the input's length, so the corpus covers every size
 // without the size taking bytes away from the file.
 #include "field_reader/program_entry.hpp"
-#include "fuzz/fuzz_support.hpp"
 #include "hash_tables/triangle_hash.hpp"
 
 #include <cstddef>
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    silence_standard_output();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t sizes = largest_table_size - smallest_table_size + 1;

@@ -1,15 +1,9 @@
 // letter_heap's whole run over arbitrary bytes as "CHARACTS.DAT".
 #include "field_reader/program_entry.hpp"
-#include "fuzz/fuzz_support.hpp"
 #include "letter_heap/heap_trace.hpp"
 
 #include <cstddef>
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    silence_standard_output();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     data_file file("CHARACTS.DAT", {data, size});

@@ -2,16 +2,10 @@
 // "sparsmat.dat". Built three times, once with each column search library, which
 // supplies the search_column that the lookup calls.
 #include "field_reader/program_entry.hpp"
-#include "fuzz/fuzz_support.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include <cstddef>
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    silence_standard_output();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     data_file file("sparsmat.dat", {data, size});

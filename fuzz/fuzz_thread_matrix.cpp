@@ -1,15 +1,9 @@
 // thread_matrix's load-and-report path over arbitrary bytes as "thredmat.dat".
 #include "field_reader/program_entry.hpp"
-#include "fuzz/fuzz_support.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
 #include <cstddef>
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    silence_standard_output();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     data_file file("thredmat.dat", {data, size});

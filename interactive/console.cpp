@@ -57,6 +57,7 @@ extern "C" void give_terminal_back_and_end(int signal_number) {
     const int saved_errno = errno;
     leave_single_key_mode();
     raise(signal_number);
+    // cppcheck-suppress unreachableCode ; raise returns, the signal is still blocked here
     errno = saved_errno;
 }
 
@@ -76,6 +77,7 @@ extern "C" void give_terminal_back_and_stop(int signal_number) {
     sigemptyset(&unblocked);
     sigaddset(&unblocked, signal_number);
     raise(signal_number);
+    // cppcheck-suppress unreachableCode ; raise returns, the signal is still blocked here
     sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);   // the stop happens here
     sigprocmask(SIG_BLOCK, &unblocked, nullptr);     // continued: block until return
     sigaction(signal_number, &handler, nullptr);

@@ -17,7 +17,7 @@ namespace {
 constexpr int matrix_rows = 3;
 constexpr int matrix_columns = 3;
 
-std::array<double, matrix_rows * matrix_columns> matrix{};
+std::array<double, std::size_t{matrix_rows} * matrix_columns> matrix{};
 
 int storage_position(int row, int column) {
     return row * matrix_columns + column;

@@ -13,7 +13,7 @@
 // While set, every allocation that may fail fails, as when no node can be had.
 static bool refuse_nodes = false;
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
     if (refuse_nodes) {
         return nullptr;
     }

@@ -122,9 +122,15 @@ std::string decode_text(const std::string& text, int line_number) {
 }
 
 int signal_by_name(const std::string& name) {
-    if (name == "TERM") return SIGTERM;
-    if (name == "HUP") return SIGHUP;
-    if (name == "INT") return SIGINT;
+    if (name == "TERM") {
+        return SIGTERM;
+    }
+    if (name == "HUP") {
+        return SIGHUP;
+    }
+    if (name == "INT") {
+        return SIGINT;
+    }
     return 0;
 }
 
@@ -173,10 +179,10 @@ session_case load_case(const std::string& folder) {
             next.text = rest;
             next.signal_number = signal_by_name(rest);
             if (next.signal_number == 0) {
-                broken(where + "unknown signal " + rest);
+                broken(std::string(where).append("unknown signal ").append(rest));
             }
         } else {
-            broken(where + "unknown action " + word);
+            broken(std::string(where).append("unknown action ").append(word));
         }
         result.actions.push_back(next);
     }
