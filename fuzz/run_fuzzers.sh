@@ -47,8 +47,8 @@ for target in "${targets[@]}"; do
     while IFS= read -r -d '' seed; do
       # Seeds are stored under their content's checksum, as libFuzzer names its own.
       cp "$seed" "$corpus/seed-$(cksum <"$seed" | tr ' ' '-')"
-    done < <(find "$root/samples" "$root"/*/tests/golden -path '*/input/*' -name "$name" -print0 2>/dev/null;
-             find "$root/samples" -maxdepth 1 -name "$name" -print0 2>/dev/null)
+    done < <(find "$root/samples" -maxdepth 1 -name "$name" -print0;
+             find "$root"/*/tests/golden -path '*/input/*' -name "$name" -print0)
   done
   log="$build/fuzz-findings/$target.log"
   printf '%-22s %3ss, %4d inputs in corpus ... ' "$target" "$seconds" "$(ls "$corpus" | wc -l)"
