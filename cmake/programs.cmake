@@ -1,8 +1,11 @@
 # Helpers that every subsystem uses to declare its programs and tests.
 #
-#   add_program(NAME SOURCES file... [LIBRARIES lib...])
+#   add_program(NAME SOURCES file... [LIBRARIES lib...] [INTERACTIVE])
 #       Builds the program as bin/NAME, installs it into PREFIX/bin and registers
-#       every golden case found in tests/golden/NAME/ of the calling folder.
+#       every golden case found in tests/golden/NAME/ of the calling folder. A report
+#       program (one not marked INTERACTIVE) also gets the test full_output.NAME: run
+#       in samples/ with standard output on /dev/full, it must end with status 1 and
+#       one line on standard error that names standard output.
 #
 #   add_unit_test(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds a GoogleTest executable and registers each of its tests with CTest.
@@ -22,13 +25,13 @@
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
 
 find_program(VALGRIND valgrind)
-set(GOLDEN_MEMCHECK OFF)
+set(MEMCHECK_TESTS OFF)
 if(VALGRIND AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-  set(GOLDEN_MEMCHECK ON)
+  set(MEMCHECK_TESTS ON)
 endif()
 
 function(add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INTERACTIVE" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
@@ -37,6 +40,21 @@ function(add_program name)
   endif()
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden/${name})
+  if(NOT arg_INTERACTIVE)
+    add_full_output_test(${name})
+  endif()
+endfunction()
+
+# A report that cannot be written in full is a failure, not a success.
+function(add_full_output_test program)
+  if(NOT BUILD_TESTING OR NOT EXISTS /dev/full)
+    return()
+  endif()
+  add_test(NAME full_output.${program}
+    COMMAND sh -c [[err=$("$0" 2>&1 >/dev/full); test $? -eq 1 && test "$(printf '%s\n' "$err" | wc -l)" -eq 1 && case $err in *"standard output"*) true;; *) false;; esac]]
+            $<TARGET_FILE:${program}>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
+  set_tests_properties(full_output.${program} PROPERTIES LABELS golden)
 endfunction()
 
 function(add_golden_cases program directory)
@@ -50,7 +68,7 @@ function(add_golden_cases program directory)
       add_test(NAME golden.${program}.${case_name}
                COMMAND bash ${GOLDEN_RUNNER} $<TARGET_FILE:${program}> ${case})
       set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden)
-      if(GOLDEN_MEMCHECK)
+      if(MEMCHECK_TESTS)
         add_test(NAME memcheck.${program}.golden.${case_name}
                  COMMAND bash ${GOLDEN_RUNNER} --memcheck ${VALGRIND}
                          $<TARGET_FILE:${program}> ${case})
