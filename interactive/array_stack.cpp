@@ -6,7 +6,6 @@
 // is not part of the stack.
 #include "field_reader/program_entry.hpp"
 #include "interactive/command_loop.hpp"
-#include "interactive/console.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,7 +18,6 @@ std::int16_t stack_items[stack_capacity + 1] = {};
 std::int16_t stack_count = 0;
 std::int16_t new_item = 0;
 std::int16_t show_index = 0;
-command_code current_command = command_code::no_command;
 
 // The number is read first, also when the stack is full.
 void add_item() {
@@ -48,34 +46,16 @@ void show_stack() {
     std::printf("END\n");
 }
 
-void run_commands() {
-    console_open();
-    stack_count = 0;
-    current_command = command_code::no_command;
-    while (current_command != command_code::quit) {
-        current_command = read_command(array_stack_commands, stack_count == 0);
-        switch (current_command) {
-        case command_code::add:
-            add_item();
-            break;
-        case command_code::remove:
-            remove_item();
-            break;
-        case command_code::show:
-            show_stack();
-            break;
-        case command_code::quit:
-            std::printf("Good-bye!\n");
-            break;
-        case command_code::invert:
-        case command_code::no_command:
-            break;
-        }
-    }
+bool stack_empty() {
+    return stack_count == 0;
 }
+
+// array_stack holds nothing on the heap, so nothing is released at the end.
+const command_actions actions{&array_stack_commands, stack_empty, add_item, remove_item,
+                              show_stack, nullptr, "Good-bye!\n", nullptr};
 
 }  // namespace
 
 int main() {
-    return run_program("array_stack", run_commands);
+    return run_program("array_stack", [] { run_command_loop(actions); });
 }

@@ -55,6 +55,36 @@ command_code read_command(const command_table& table, bool structure_empty) {
     }
 }
 
+void run_command_loop(const command_actions& actions) {
+    console_open();
+    command_code current_command = command_code::no_command;
+    while (current_command != command_code::quit) {
+        current_command = read_command(*actions.keys, actions.structure_empty());
+        switch (current_command) {
+        case command_code::add:
+            actions.add();
+            break;
+        case command_code::remove:
+            actions.remove();
+            break;
+        case command_code::show:
+            actions.show();
+            break;
+        case command_code::invert:
+            actions.invert();
+            break;
+        case command_code::quit:
+            std::printf("%s", actions.good_bye);
+            break;
+        case command_code::no_command:
+            break;
+        }
+    }
+    if (actions.release != nullptr) {
+        actions.release();
+    }
+}
+
 bool read_item(std::int16_t& new_item) {
     std::printf("   New item:  ");
     int number = 0;

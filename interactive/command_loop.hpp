@@ -1,5 +1,6 @@
 // The command loop shared by list_reverse, list_sorted, list_stack and array_stack:
-// one key a command, and the step that reads a new number.
+// one key a command, the main loop that carries the commands out, and the step that
+// reads a new number.
 //
 // Each program has a key table: the exact lower-case letters a, q, r and s (and i in
 // list_reverse) select a command; every other code, capitals and control bytes
@@ -38,6 +39,25 @@ command_code command_for_key(const command_table& table, int key);
 // message and a new prompt. When no key can come the result is quit, as if q had been
 // pressed.
 command_code read_command(const command_table& table, bool structure_empty);
+
+// What one program does for each command. The loop calls only the actions its key
+// table can select: remove only on a structure that holds an item, invert only where
+// the table has the key i.
+struct command_actions {
+    const command_table* keys;
+    bool (*structure_empty)();
+    void (*add)();
+    void (*remove)();
+    void (*show)();
+    void (*invert)();       // none where the program has no invert
+    const char* good_bye;   // written for q
+    void (*release)();      // releases what the structure still holds; none if nothing
+};
+
+// The main loop of an interactive program: opens the console, then reads a command
+// and carries out its action until q (or the end of the keys, taken as q), writes the
+// good-bye text and releases what is left.
+void run_command_loop(const command_actions& actions);
 
 // Writes "   New item:  " and scans one number with "%d" from standard input; stores
 // its low 16 bits in `new_item` (40000 becomes -25536) and returns true. When the scan

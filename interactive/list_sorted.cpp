@@ -2,7 +2,6 @@
 // one-key commands a (add), r (remove the first item), s (show) and q (quit).
 #include "field_reader/program_entry.hpp"
 #include "interactive/command_loop.hpp"
-#include "interactive/console.hpp"
 #include "interactive/ordered_list.hpp"
 
 #include <cstdint>
@@ -12,7 +11,10 @@ namespace {
 
 list_node* list_head = nullptr;
 std::int16_t new_item = 0;
-command_code current_command = command_code::no_command;
+
+bool list_empty() {
+    return list_head == nullptr;
+}
 
 void add_item() {
     if (!read_item(new_item)) {
@@ -25,35 +27,23 @@ void add_item() {
     std::printf("   Item %d added; \n", new_item);
 }
 
-void run_commands() {
-    console_open();
-    list_head = nullptr;
-    current_command = command_code::no_command;
-    while (current_command != command_code::quit) {
-        current_command = read_command(list_sorted_commands, list_head == nullptr);
-        switch (current_command) {
-        case command_code::add:
-            add_item();
-            break;
-        case command_code::remove:
-            std::printf("   Item %d removed;\n", remove_first(list_head));
-            break;
-        case command_code::show:
-            show_list(list_head);
-            break;
-        case command_code::quit:
-            std::printf("Good-bye!");
-            break;
-        case command_code::invert:
-        case command_code::no_command:
-            break;
-        }
-    }
+void remove_item() {
+    std::printf("   Item %d removed;\n", remove_first(list_head));
+}
+
+void show_items() {
+    show_list(list_head);
+}
+
+void release_items() {
     release_list(list_head);
 }
+
+const command_actions actions{&list_sorted_commands, list_empty, add_item, remove_item,
+                              show_items, nullptr, "Good-bye!", release_items};
 
 }  // namespace
 
 int main() {
-    return run_program("list_sorted", run_commands);
+    return run_program("list_sorted", [] { run_command_loop(actions); });
 }
