@@ -1,7 +1,7 @@
 // card_tree: shuffles a deck with a fixed pseudo-random sequence, deals thirteen cards
 // into a binary search tree and prints the hand, highest card first.
 #include "card_tree/card_deal.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 int main() {
     return run_program("card_tree", [] { deal_hand(); });

@@ -1,11 +1,17 @@
 # Helpers that every subsystem uses to declare its programs and tests.
 #
+#   add_module(NAME SOURCES file... [LIBRARIES lib...])
+#       Builds a static library of a subsystem. LIBRARIES are the libraries its
+#       sources use; they are linked PUBLIC, so a user of the module gets them too.
+#
 #   add_program(NAME SOURCES file... [LIBRARIES lib...] [INTERACTIVE])
-#       Builds the program as bin/NAME, installs it into PREFIX/bin and registers
+#       Builds the program as bin/NAME with the program entry (program_entry/) linked
+#       in, installs it into PREFIX/bin and registers
 #       every golden case found in tests/golden/NAME/ of the calling folder. A report
 #       program (one not marked INTERACTIVE) also gets the test full_output.NAME: run
 #       in samples/ with standard output on /dev/full, it must end with status 1 and
-#       one line on standard error that names standard output.
+#       one line on standard error that names standard output (run_full_output.sh).
+#       NAME must be a line of programs.list.
 #
 #   add_unit_test(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds a GoogleTest executable and registers each of its tests with CTest.
@@ -23,17 +29,50 @@
 # Records kept reachable until the end are allowed. `ctest -L memcheck` runs them.
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
+set(FULL_OUTPUT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_full_output.sh)
+
+# The warnings every target of the project is built with.
+add_library(project_warnings INTERFACE)
+target_compile_options(project_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
+
+# The programs named in programs.list, with their kind; add_program checks its name
+# against it and check_program_list() checks that every listed program was built.
+file(STRINGS ${PROJECT_SOURCE_DIR}/programs.list program_lines REGEX "^[a-z]")
+set(LISTED_PROGRAMS "")
+foreach(line IN LISTS program_lines)
+  string(REGEX MATCH "^([a-z_]+)[ ]+([a-z_]+)[ ]+([a-z]+)" _ "${line}")
+  list(APPEND LISTED_PROGRAMS ${CMAKE_MATCH_1})
+  set(PROGRAM_KIND_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
+endforeach()
 
 find_program(VALGRIND valgrind)
 set(MEMCHECK_TESTS OFF)
-if(VALGRIND AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(VALGRIND AND NOT SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(MEMCHECK_TESTS ON)
 endif()
 
+function(add_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_library(${name} STATIC ${arg_SOURCES})
+  target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_warnings)
+endfunction()
+
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "INTERACTIVE" "" "SOURCES;LIBRARIES")
+  if(NOT name IN_LIST LISTED_PROGRAMS)
+    message(FATAL_ERROR "add_program(${name}): ${name} is not in programs.list")
+  endif()
+  set(kind report)
+  if(arg_INTERACTIVE)
+    set(kind interactive)
+  endif()
+  if(NOT kind STREQUAL PROGRAM_KIND_${name})
+    message(FATAL_ERROR "add_program(${name}): programs.list says ${PROGRAM_KIND_${name}}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY BUILT_PROGRAMS ${name})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_entry project_warnings)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   if(STATIC_CXX_RUNTIME)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
@@ -51,8 +90,7 @@ function(add_full_output_test program)
     return()
   endif()
   add_test(NAME full_output.${program}
-    COMMAND sh -c [[err=$("$0" 2>&1 >/dev/full); test $? -eq 1 && test "$(printf '%s\n' "$err" | wc -l)" -eq 1 && case $err in *"standard output"*) true;; *) false;; esac]]
-            $<TARGET_FILE:${program}>
+    COMMAND sh ${FULL_OUTPUT_RUNNER} $<TARGET_FILE:${program}>
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
   set_tests_properties(full_output.${program} PROPERTIES LABELS golden)
 endfunction()
@@ -84,6 +122,16 @@ function(add_unit_test name)
   endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main project_warnings)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
+endfunction()
+
+# Every program of programs.list must have been declared by an add_program.
+function(check_program_list)
+  get_property(built GLOBAL PROPERTY BUILT_PROGRAMS)
+  foreach(name IN LISTS LISTED_PROGRAMS)
+    if(NOT name IN_LIST built)
+      message(FATAL_ERROR "${name} is in programs.list but no folder builds it")
+    endif()
+  endforeach()
 endfunction()

@@ -9,7 +9,7 @@
 // Fields are read in turn with read_field, read_integer and read_real, so all three
 // entry points run over the same stream.
 #include "field_reader/field_reader.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // One pass of hash_sweep over arbitrary bytes as "TRIANG.DAT". The table size of the
 // pass, 13 to 50, follows from the input's length, so the corpus covers every size
 // without the size taking bytes away from the file.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "hash_tables/triangle_hash.hpp"
 
 #include <cstddef>

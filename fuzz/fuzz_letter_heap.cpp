@@ -1,5 +1,5 @@
 // letter_heap's whole run over arbitrary bytes as "CHARACTS.DAT".
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "letter_heap/heap_trace.hpp"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The compressed sparse matrix's load-and-report path over arbitrary bytes as
 // "sparsmat.dat". Built three times, once with each column search library, which
 // supplies the search_column that the lookup calls.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include <cstddef>

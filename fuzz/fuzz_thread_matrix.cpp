@@ -1,5 +1,5 @@
 // thread_matrix's load-and-report path over arbitrary bytes as "thredmat.dat".
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
 #include <cstddef>

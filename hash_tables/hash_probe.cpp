@@ -4,7 +4,7 @@
 // A slot is empty while its key is 0; every built-in key is positive. Probing moves one
 // slot on from the home slot (key remainder 5, plus 1), round from slot 5 to slot 1,
 // and stops after 5 probes: a record meeting a full table overwrites its fifth slot.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <cstdint>
 #include <cstdio>

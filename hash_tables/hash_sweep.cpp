@@ -2,7 +2,7 @@
 // for every table size from 50 down to 13, reopening the file for each, and prints the
 // total number of probes of each pass.
 #include "field_reader/data_file.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "hash_tables/triangle_hash.hpp"
 
 int main() {

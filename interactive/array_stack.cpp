@@ -4,7 +4,7 @@
 // The items stand in slots 1 to stack_count of stack_items, slot 1 at the bottom;
 // slot 0 is never used, and a slot above stack_count keeps whatever it last held but
 // is not part of the stack.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "interactive/command_loop.hpp"
 
 #include <cstdint>

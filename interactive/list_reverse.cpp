@@ -1,7 +1,7 @@
 // list_reverse: keeps the numbers the user adds in a list, largest first, that can be
 // reversed in place; driven by the one-key commands a (add), r (remove the first
 // item), i (invert the list and show it), s (show) and q (quit).
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "interactive/command_loop.hpp"
 #include "interactive/linked_program.hpp"
 

@@ -1,6 +1,6 @@
 // list_sorted: keeps the numbers the user adds in a list, largest first, driven by the
 // one-key commands a (add), r (remove the first item), s (show) and q (quit).
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "interactive/command_loop.hpp"
 #include "interactive/linked_program.hpp"
 

@@ -1,6 +1,6 @@
 // list_stack: a last-in, first-out stack of the numbers the user adds, linked with its
 // top first, driven by the one-key commands a (push), r (pop), s (show) and q (quit).
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "interactive/command_loop.hpp"
 #include "interactive/linked_program.hpp"
 

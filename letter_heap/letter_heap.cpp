@@ -1,7 +1,7 @@
 // letter_heap: reads the letters of "CHARACTS.DAT" into a min-heap and traces the heap
 // while it is built and while it is emptied, smallest letter first.
 #include "field_reader/data_file.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "letter_heap/heap_trace.hpp"
 
 int main() {

@@ -1,6 +1,6 @@
 // horner: tabulates 8x^4 - 8x^2 + 1 at eleven points from 0 to 1, evaluating it by
 // nested multiplication.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "numeric/nested_polynomial.hpp"
 
 int main() {

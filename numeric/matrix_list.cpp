@@ -6,7 +6,7 @@
 // at position i * 3 + j, counted from 0. The listing reads the rows through that
 // formula and the values by walking the storage one element at a time; the two
 // agree on every line.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // that entry is never set and keeps index 0 and value 0.0. A zero entry adds nothing,
 // and the merge ends as soon as either cursor passes the end of its array, so the
 // entries left in the other array are not visited.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // sparse_bsearch: loads the compressed sparse matrix from "sparsmat.dat" and prints all 36
 // elements, finding each row within its column by the loop binary search.
 #include "field_reader/data_file.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include <cstdio>

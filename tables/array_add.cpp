@@ -4,7 +4,7 @@
 //
 // The arrays are indexed from 1 to 5; entry 0 is never used. All sums are made after
 // both term arrays are complete and before the first row is printed.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <array>
 #include <cstddef>

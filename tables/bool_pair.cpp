@@ -1,6 +1,6 @@
 // bool_pair: holds two arrays of five truth values, decides whether some index holds
 // true in both, and prints both arrays as a table followed by the verdict.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "tables/pair_search.hpp"
 
 int main() {

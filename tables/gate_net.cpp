@@ -1,6 +1,6 @@
 // gate_net: builds the linked description of a set-reset latch made of two "nor"
 // gates and prints it, one gate a line, between braces.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "tables/gate_network.hpp"
 
 int main() {

@@ -4,7 +4,7 @@
 //
 // The slots thus run 0, 1, 2, 3 and start again at 0: 125 to 130 map to 0, 1, 2, 3,
 // 0, 1. All arithmetic is 16-bit two's complement.
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // thread_matrix: reads the entries of a sparse matrix from "thredmat.dat", echoes
 // each record and prints the row-ordered and column-ordered lists side by side.
 #include "field_reader/data_file.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
 int main() {

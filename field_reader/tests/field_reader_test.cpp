@@ -1,5 +1,5 @@
 #include "field_reader/field_reader.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <gtest/gtest.h>
 

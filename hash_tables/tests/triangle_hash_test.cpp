@@ -1,7 +1,7 @@
 #include "hash_tables/triangle_hash.hpp"
 
 #include "field_reader/data_file.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <gtest/gtest.h>
 

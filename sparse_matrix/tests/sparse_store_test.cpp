@@ -4,7 +4,7 @@
 #include "sparse_matrix/sparse_store.hpp"
 
 #include "field_reader/data_file.hpp"
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <gtest/gtest.h>
 

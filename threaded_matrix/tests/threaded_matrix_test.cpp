@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <ostream>
 #include <span>

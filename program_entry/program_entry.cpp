@@ -1,4 +1,4 @@
-#include "field_reader/program_entry.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <cerrno>
 #include <cstdio>
