@@ -81,6 +81,7 @@ function(add_program name)
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden/${name})
   if(NOT arg_INTERACTIVE)
     add_full_output_test(${name})
+    add_out_of_memory_test(${name})
   endif()
 endfunction()
 
@@ -93,6 +94,20 @@ function(add_full_output_test program)
     COMMAND sh ${FULL_OUTPUT_RUNNER} $<TARGET_FILE:${program}>
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
   set_tests_properties(full_output.${program} PROPERTIES LABELS golden)
+endfunction()
+
+# Exhausted memory ends a report with one line, never an abort. Run where the program
+# is linked statically: the sanitizers reserve more address space than any limit
+# leaves, and a dynamic loader fails first in ways of its own.
+set(OUT_OF_MEMORY_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_out_of_memory.sh)
+function(add_out_of_memory_test program)
+  if(NOT BUILD_TESTING OR SANITIZE OR NOT STATIC_PROGRAMS)
+    return()
+  endif()
+  add_test(NAME out_of_memory.${program}
+    COMMAND bash ${OUT_OF_MEMORY_RUNNER} $<TARGET_FILE:${program}>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
+  set_tests_properties(out_of_memory.${program} PROPERTIES LABELS golden)
 endfunction()
 
 function(add_golden_cases program directory)

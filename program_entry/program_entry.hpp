@@ -1,10 +1,16 @@
-// The one way a program of this system stops on a fatal condition.
+// The program entry: the one way a program of this system ends, normally or on a
+// fatal condition.
 //
-// Code that meets a fatal condition (a Data file that cannot be opened, a field that
-// is too long, a file that ends inside a field) throws fatal_error. The program's
-// entry function hands its body to run_program, which turns the exception into one
-// line on standard error and exit status 1. What the program printed before stays on
-// standard output, flushed; nothing more is printed there.
+// Every program's entry function hands its body to run_program. Code that meets a
+// fatal condition (a Data file that cannot be opened or read, a field that is too
+// long, a file that ends inside a field) throws fatal_error. Whatever ends the body,
+// what it printed stays on standard output, flushed, and nothing more is printed
+// there; a failure adds exactly one line on standard error and exit status 1:
+//
+//   PROGRAM: FILE: CAUSE            a fatal_error
+//   PROGRAM: standard output: CAUSE the report could not be written in full
+//   PROGRAM: out of memory          an allocation failed
+//   PROGRAM: WHAT                   any other exception, by its what()
 #pragma once
 
 #include <stdexcept>
@@ -17,8 +23,10 @@ public:
         : std::runtime_error(file + ": " + cause) {}
 };
 
-// Runs `body`. Returns 0 when it completes and standard output was written in full.
-// On fatal_error (or any other exception) it flushes standard output, writes
-// "PROGRAM: FILE: CAUSE" and a line end on standard error and returns 1; a failed
-// write to standard output is reported the same way.
+// Runs `body` and returns the program's exit status: 0 when it completes and standard
+// output was written in full, otherwise 1 after the one line above. An allocation
+// that fails anywhere in the body ends the process at once with that line and status
+// 1, without unwinding (throwing needs memory too). A program that wants to answer a
+// failed allocation itself allocates with std::malloc, which never ends the process.
+// REQUIRES: program and body are not null.
 int run_program(const char* program, void (*body)());

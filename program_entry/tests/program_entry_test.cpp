@@ -1,0 +1,66 @@
+#include "program_entry/program_entry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Each case runs in a child process: run_program installs process-wide handlers and
+// may end the process itself, and its status is what a user sees.
+[[noreturn]] void exit_with(void (*body)()) {
+    std::exit(run_program("demo_program", body));
+}
+
+TEST(RunProgram, ACompletedBodyEndsWithStatusZeroAndNothingOnStandardError) {
+    EXPECT_EXIT(exit_with([] { std::printf("report\n"); }), testing::ExitedWithCode(0),
+                "^$");
+}
+
+struct ending_case {
+    const char* name;
+    void (*body)();
+    const char* standard_error;  // a regular expression for the whole of it
+};
+
+void throw_fatal_error() {
+    std::printf("printed before the stop\n");
+    throw fatal_error("thredmat.dat", "file ends inside a field");
+}
+void throw_other_exception() { throw std::logic_error("an unforeseen condition"); }
+void throw_bad_alloc() { throw std::bad_alloc(); }
+void ask_for_too_much() {
+    // More than any machine has: operator new fails at once.
+    std::vector<char> impossible(std::size_t{1} << 62U);
+    std::printf("%c", impossible[0]);
+}
+
+class RunProgramEnding : public testing::TestWithParam<ending_case> {};
+
+TEST_P(RunProgramEnding, EndsWithStatusOneAndOneLineOnStandardError) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (GetParam().body == ask_for_too_much) {
+        GTEST_SKIP() << "AddressSanitizer reports an impossible allocation itself";
+    }
+#endif
+    EXPECT_EXIT(exit_with(GetParam().body), testing::ExitedWithCode(1),
+                GetParam().standard_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, RunProgramEnding,
+    testing::Values(
+        ending_case{"fatal_error", throw_fatal_error,
+                    "^demo_program: thredmat\\.dat: file ends inside a field\n$"},
+        ending_case{"other_exception", throw_other_exception,
+                    "^demo_program: an unforeseen condition\n$"},
+        ending_case{"bad_alloc", throw_bad_alloc, "^demo_program: out of memory\n$"},
+        ending_case{"failed_allocation", ask_for_too_much, "^demo_program: out of memory\n$"}),
+    [](const testing::TestParamInfo<ending_case>& each) { return each.param.name; });
+
+}  // namespace

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks how a report program ends when memory runs out.
+#
+#   run_out_of_memory.sh PROGRAM
+#
+# Runs PROGRAM in the current folder (samples/) under a falling series of address-
+# space limits (ulimit -v). At every limit the run must either complete with status 0
+# and the full report, or end with status 1, exactly the line "NAME: out of memory" on
+# standard error and a beginning of the report on standard output. An abort, a crash
+# or any other line fails. A limit too low for the program to be started at all is
+# no run of it and is passed over; at least one limit must reach the out-of-memory
+# line, or the series missed the range where the program allocates.
+set -u
+program=$1
+name=$(basename "$program")
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+
+"$program" >"$work/full" 2>/dev/null </dev/null || { echo "$name fails without a limit" >&2; exit 1; }
+limits=$(seq 6000 -50 500)
+out_of_memory=0
+for limit in $limits; do
+  ( ulimit -v "$limit" && exec "$program" ) >"$work/out" 2>"$work/err" </dev/null
+  status=$?
+  if [ "$status" -eq 0 ] && cmp -s "$work/out" "$work/full" && [ ! -s "$work/err" ]; then
+    continue
+  fi
+  if [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$name: out of memory" ] &&
+     [ "$(head -c "$(stat -c %s "$work/out")" "$work/full" | cmp -s - "$work/out"; echo $?)" = 0 ]; then
+    out_of_memory=$((out_of_memory + 1))
+    continue
+  fi
+  # The process could not be set up at all: the loader or the kernel refused it
+  # before the program's first instruction, so it printed nothing of its own.
+  if [ ! -s "$work/out" ] && { [ "$status" -eq 127 ] || [ "$status" -eq 139 ] ||
+                              grep -q 'error while loading shared libraries' "$work/err"; }; then
+    continue
+  fi
+  printf 'ulimit -v %s: status %d, standard error:\n' "$limit" "$status" >&2
+  cat "$work/err" >&2
+  exit 1
+done
+if [ "$out_of_memory" -eq 0 ]; then
+  echo "no limit between 6000 and 500 KiB reached the out-of-memory line" >&2
+  exit 1
+fi
+echo "$name: $out_of_memory limits ended with the out-of-memory line, the rest completed"
