@@ -50,6 +50,13 @@ find_program(VALGRIND valgrind)
 set(MEMCHECK_TESTS OFF)
 if(VALGRIND AND NOT SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(MEMCHECK_TESTS ON)
+elseif(NOT VALGRIND AND NOT SANITIZE AND BUILD_TESTING)
+  message(STATUS "valgrind not found: the memcheck tests are left out "
+                 "(Debian, Ubuntu: apt-get install valgrind)")
+  # So that `ctest -L memcheck` says why instead of finding nothing.
+  add_test(NAME memcheck.valgrind_not_found
+    COMMAND sh -c "echo 'valgrind was not found when this build was configured: install it and configure again' >&2; exit 1")
+  set_tests_properties(memcheck.valgrind_not_found PROPERTIES LABELS memcheck)
 endif()
 
 function(add_module name)
