@@ -44,7 +44,10 @@ for program in sparse_bsearch sparse_rsearch sparse_scan; do
 done
 echo
 echo "Built-in data:"
-for program in hash_probe matrix_list horner sparse_dot card_tree gate_net bool_pair \
-               array_add wrap_index; do
-  [ -x "$bin/$program" ] && run "$program" "$program"
-done
+# Every report program of programs.list without a Data file.
+while read -r program _folder kind data _rest; do
+  case $program in ''|'#'*) continue ;; esac
+  if [ "$kind" = report ] && [ "$data" = - ] && [ -x "$bin/$program" ]; then
+    run "$program" "$program"
+  fi
+done <"$root/programs.list"

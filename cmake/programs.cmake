@@ -148,7 +148,8 @@ function(add_unit_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
 endfunction()
 
-# Every program of programs.list must have been declared by an add_program.
+# Every program of programs.list must have been declared by an add_program, and the
+# README's table of programs must say what the list says.
 function(check_program_list)
   get_property(built GLOBAL PROPERTY BUILT_PROGRAMS)
   foreach(name IN LISTS LISTED_PROGRAMS)
@@ -156,4 +157,9 @@ function(check_program_list)
       message(FATAL_ERROR "${name} is in programs.list but no folder builds it")
     endif()
   endforeach()
+  if(BUILD_TESTING)
+    add_test(NAME readme.program_table
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/check_readme_programs.sh ${PROJECT_SOURCE_DIR})
+    set_tests_properties(readme.program_table PROPERTIES LABELS docs)
+  endif()
 endfunction()
