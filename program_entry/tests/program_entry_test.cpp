@@ -26,6 +26,7 @@ struct ending_case {
     const char* name;
     void (*body)();
     const char* standard_error;  // a regular expression for the whole of it
+    friend void PrintTo(const ending_case& each, std::ostream* out) { *out << each.name; }
 };
 
 void throw_fatal_error() {
