@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a bounded time, seeded from samples/ and the golden cases.
+# Runs every fuzz target for a bounded time, seeded from samples/ and the golden cases
+# with the Data files that programs.list names.
 #
 #   fuzz/run_fuzzers.sh [SECONDS_PER_TARGET [BUILD_FOLDER [TARGET...]]]
 #
@@ -19,17 +20,21 @@ seconds=${1:-8}
 build=$(cd "${2:-$root/build-fuzz}" && pwd)
 shift $(( $# < 2 ? $# : 2 ))
 
-# The Data files each target reads its bytes as.
-declare -A seeds_of=(
-  [fuzz_field_reader]="thredmat.dat sparsmat.dat TRIANG.DAT"
-  [fuzz_thread_matrix]="thredmat.dat"
-  [fuzz_sparse_bsearch]="sparsmat.dat"
-  [fuzz_sparse_rsearch]="sparsmat.dat"
-  [fuzz_sparse_scan]="sparsmat.dat"
-  [fuzz_hash_sweep]="TRIANG.DAT"
-  [fuzz_letter_heap]="CHARACTS.DAT"
-)
-
+# The Data files a target reads its bytes as, from programs.list: fuzz_NAME reads the
+# Data file of the program NAME, or of the programs in the folder NAME; a target that
+# matches no program (the field reader's) is seeded with every Data file.
+seeds_of() {
+  local target=${1#fuzz_} found="" all="" name folder _kind data _rest
+  while read -r name folder _kind data _rest; do
+    case $name in ''|'#'*) continue ;; esac
+    [ "$data" = - ] && continue
+    case " $all " in *" $data "*) ;; *) all="$all $data" ;; esac
+    if [ "$name" = "$target" ] || [ "$folder" = "$target" ]; then
+      case " $found " in *" $data "*) ;; *) found="$found $data" ;; esac
+    fi
+  done <"$root/programs.list"
+  echo "${found:-$all}"
+}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for fuzzer in "$build"/fuzzers/fuzz_*; do
@@ -43,7 +48,7 @@ failed=0
 for target in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$target"
   mkdir -p "$corpus"
-  for name in ${seeds_of[$target]:-}; do
+  for name in $(seeds_of "$target"); do
     while IFS= read -r -d '' seed; do
       # Seeds are stored under their content's checksum, as libFuzzer names its own.
       cp "$seed" "$corpus/seed-$(cksum <"$seed" | tr ' ' '-')"
