@@ -37,8 +37,8 @@ std::int16_t next_random();
 // drawn exactly once, in an order fixed by the generator's state.
 void shuffle_deck();
 
-// The card taken by draw `draw` of the last shuffle.
-// REQUIRES: 1 <= draw <= 52, and shuffle_deck has run.
+// The card taken by draw `draw` of the last shuffle; 0 before the first shuffle.
+// REQUIRES: 1 <= draw <= 52.
 std::int16_t dealt_card(int draw);
 
 // A new node for the card of draw `k` of the last shuffle, both links none.

@@ -20,9 +20,9 @@ struct sparse_entry {
 constexpr std::int16_t last_a = 3;  // the last position of vector_a
 constexpr std::int16_t last_b = 4;  // the last position of vector_b
 
-constexpr std::array<sparse_entry, last_a + 1> vector_a{{
+constexpr std::array<sparse_entry, std::size_t{last_a} + 1> vector_a{{
     {13.775, 28}, {-4.006, 337}, {8.622, 852}, {}}};
-constexpr std::array<sparse_entry, last_b + 1> vector_b{{
+constexpr std::array<sparse_entry, std::size_t{last_b} + 1> vector_b{{
     {3.576, 131}, {-0.106, 337}, {1.03, 852}, {-5.664, 945}, {}}};
 
 void advance(std::int16_t& cursor) {
