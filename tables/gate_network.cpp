@@ -25,7 +25,8 @@ void print_signals(std::FILE* out, const signal_cell* list, const char* separato
     }
 }
 
-// True when every gate from `first_gate` on has a name and every cell a text.
+// True when every gate from `first_gate` on has a name and every cell a text. Only
+// print_network's assert reads it, so a build without asserts leaves it unused.
 [[maybe_unused]] bool texts_present(const gate_record* first_gate) {
     for (const gate_record* gate = first_gate; gate != nullptr; gate = gate->next) {
         if (gate->name == nullptr) {
