@@ -1,34 +1,37 @@
 #include "card_tree/card_deal.hpp"
 
 #include <array>
-#include <cstdio>
+#include <cassert>
+#include <cstddef>
 
 namespace {
 
 constexpr int deck_size = 52;
 constexpr int hand_size = 13;
+constexpr std::uint32_t random_start = 1u;
+constexpr std::uint32_t random_multiplier = 22695477u;
+constexpr double random_range = 32768.0;  // one more than the largest value
 
-std::uint32_t random_state = 1;
-std::array<std::int16_t, deck_size + 1> dealt{};  // indexed from 1
-card_node* root = nullptr;
-card_node* newest_node = nullptr;
-std::int16_t deal_count = 0;
+std::uint32_t random_state = random_start;  // carried from one draw to the next
+// The last shuffle's order, indexed from 1: shuffle_deck writes it, the deal reads it.
+std::array<std::int16_t, deck_size + 1> dealt{};
+card_node* root = nullptr;  // the last deal's tree: deal_hand builds it, the walk reads it
 
 }  // namespace
 
 void restart_random() {
-    random_state = 1;
+    random_state = random_start;
 }
 
 std::int16_t next_random() {
     // Unsigned 32-bit arithmetic, so the product wraps modulo 2^32 by definition.
-    random_state = random_state * 22695477u + 1u;
+    random_state = random_state * random_multiplier + 1u;
     return static_cast<std::int16_t>((random_state >> 16) & 0x7FFFu);
 }
 
 void shuffle_deck() {
-    // The deck belongs to the shuffle alone: before draw i its entries 1 to 53 - i are
-    // the cards not yet drawn, in order.
+    // Before draw i the deck's entries 1 to 53 - i are the cards not yet drawn, in
+    // order; each draw takes one of them and closes the gap behind it.
     std::array<std::int16_t, deck_size + 1> deck{};
     for (int k = 1; k <= deck_size; ++k) {
         // cppcheck-suppress containerOutOfBounds ; the deck has deck_size + 1 entries
@@ -36,7 +39,7 @@ void shuffle_deck() {
     }
     for (int i = 1; i <= deck_size; ++i) {
         const int left = deck_size + 1 - i;
-        const double x = next_random() / 32768.0;
+        const double x = next_random() / random_range;
         // Exact in double: pick = 1 + (left * r) div 32768, always in 1 to left.
         const int pick = static_cast<int>(static_cast<double>(left) * x + 1.0);
         dealt[static_cast<std::size_t>(i)] = deck[static_cast<std::size_t>(pick)];
@@ -47,68 +50,77 @@ void shuffle_deck() {
 }
 
 std::int16_t dealt_card(int draw) {
+    assert(1 <= draw && draw <= deck_size);
     return dealt[static_cast<std::size_t>(draw)];
 }
 
-void make_card_node(int k) {
-    newest_node = new card_node;
-    newest_node->card = dealt[static_cast<std::size_t>(k)];
+card_node* make_card_node(int k) {
+    assert(1 <= k && k <= deck_size);
+    return new card_node{dealt[static_cast<std::size_t>(k)], nullptr, nullptr};
 }
 
-void insert_card(card_node* at, card_node* node) {
+void insert_card(std::FILE* out, card_node* at, card_node* node) {
+    assert(out != nullptr && at != nullptr && node != nullptr);
+    assert(node->higher == nullptr && node->lower == nullptr);
+    // An equal card is reported but not dropped: it falls through to `lower`.
     if (node->card == at->card) {
-        std::printf("Somebody is cheating!\n");
+        std::fprintf(out, "Somebody is cheating!\n");
     }
     if (node->card > at->card) {
         if (at->higher == nullptr) {
             at->higher = node;
         } else {
-            insert_card(at->higher, node);
+            insert_card(out, at->higher, node);
         }
     } else if (at->lower == nullptr) {
         at->lower = node;
     } else {
-        insert_card(at->lower, node);
+        insert_card(out, at->lower, node);
     }
 }
 
-void print_card(std::int16_t k) {
+void print_card(std::FILE* out, std::int16_t k) {
+    assert(out != nullptr && 1 <= k && k <= deck_size);
     static constexpr const char* suit_names[] = {"clubs\n", "diamonds\n", "hearts\n",
                                                  "spades\n"};
     const int rank = (k - 1) % 13;
     const int suit = (k - 1) / 13;
-    std::printf("%2d:   ", k);
+    std::fprintf(out, "%2d:   ", k);
     if (rank <= 8) {
-        std::printf("%5d", rank + 2);
+        std::fprintf(out, "%5d", rank + 2);
     } else {
         static constexpr const char* face_names[] = {" Jack", "Queen", " King", "  Ace"};
-        std::printf("%s", face_names[rank - 9]);
+        std::fprintf(out, "%s", face_names[rank - 9]);
     }
-    std::printf(" of ");
-    std::printf("%s", suit_names[suit]);
+    std::fprintf(out, " of ");
+    std::fprintf(out, "%s", suit_names[suit]);
 }
 
-void print_hand(const card_node* at) {
+void print_hand(std::FILE* out, const card_node* at) {
+    assert(out != nullptr);
     if (at == nullptr) {
         return;
     }
+    // Higher subtree, the node, lower subtree: descending order of card.
     if (at->higher != nullptr) {
-        print_hand(at->higher);
+        print_hand(out, at->higher);
     }
-    print_card(at->card);
+    print_card(out, at->card);
     if (at->lower != nullptr) {
-        print_hand(at->lower);
+        print_hand(out, at->lower);
     }
 }
 
-void deal_hand() {
+void deal_hand(std::FILE* out) {
+    assert(out != nullptr);
     restart_random();
     shuffle_deck();
-    make_card_node(1);
-    root = newest_node;
-    for (deal_count = 2; deal_count <= hand_size; ++deal_count) {
-        make_card_node(deal_count);
-        insert_card(root, newest_node);
+    root = make_card_node(1);
+    for (int deal_count = 2; deal_count <= hand_size; ++deal_count) {
+        insert_card(out, root, make_card_node(deal_count));
     }
-    print_hand(root);
+}
+
+const card_node* dealt_hand() {
+    return root;
 }

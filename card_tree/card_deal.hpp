@@ -10,12 +10,13 @@
 // `lower`. Nodes are taken from the heap one at a time and never released: the program
 // ends right after printing the hand.
 //
-// The generator state, the shuffled order `dealt`, `root`, `newest_node` and
-// `deal_count` are program-wide. The generator starts at state 1 and is never seeded,
-// so every run deals the same hand.
+// Program-wide: the generator's state, the shuffled order of the last shuffle and the
+// tree of the last deal. The generator starts at state 1 and is never seeded, so every
+// run deals the same hand.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 struct card_node {
     std::int16_t card = 0;
@@ -29,33 +30,43 @@ void restart_random();
 
 // The next value of the generator, 0 to 32767: the state becomes
 // (state * 22695477 + 1) mod 2^32 and the value is bits 16 to 30 of the new state.
+// From state 1 the values begin 346, 130, 10982.
 std::int16_t next_random();
 
-// Fills the shuffled order dealt[1] to dealt[52] with 52 draws of the generator, each
-// taking one of the cards still in the deck and closing the gap behind it. Every card
-// 1 to 52 is drawn exactly once.
+// Fills the shuffled order with 52 draws of the generator: every card 1 to 52 is
+// drawn exactly once, in an order fixed by the generator's state.
 void shuffle_deck();
 
-// The card taken by draw `draw` of the last shuffle. Requires 1 <= draw <= 52.
+// The card taken by draw `draw` of the last shuffle; 0 before the first shuffle.
+// REQUIRES: 1 <= draw <= 52.
 std::int16_t dealt_card(int draw);
 
-// Makes a node for dealt[k], both links none, and makes it `newest_node`.
-// Requires 1 <= k <= 52.
-void make_card_node(int k);
+// A new node for the card of draw `k` of the last shuffle, both links none.
+// REQUIRES: 1 <= k <= 52.
+card_node* make_card_node(int k);
 
-// Places `node` into the tree below `at` (not none), following the tree order; on the
-// way down it prints "Somebody is cheating!" once for every node whose card equals
-// `node`'s, and still links `node` below it, into `lower`. The deal passes
-// `newest_node`.
-void insert_card(card_node* at, card_node* node);
+// Links `node` into the tree below `at`, following the tree order. On the way down it
+// writes "Somebody is cheating!\n" to `out` once for every node whose card equals
+// `node`'s, and still links `node` below it, into `lower`.
+// REQUIRES: out is open for writing; `at` and `node` are not none; `node` has no links.
+void insert_card(std::FILE* out, card_node* at, card_node* node);
 
-// Prints the line of card `k` ("%2d:   ", the rank in five columns, " of ", the
-// suit). Requires 1 <= k <= 52.
-void print_card(std::int16_t k);
+// Writes the line of card `k` to `out`: "%2d:   ", the rank in five columns, " of ",
+// the suit and a line end.
+// REQUIRES: out is open for writing; 1 <= k <= 52.
+void print_card(std::FILE* out, std::int16_t k);
 
-// Prints every card of the subtree at `at`, highest first; none prints nothing.
-void print_hand(const card_node* at);
+// Writes the line of every card of the subtree at `at` to `out`, highest first; none
+// writes nothing.
+// REQUIRES: out is open for writing.
+void print_hand(std::FILE* out, const card_node* at);
 
-// The whole run: restarts the generator, shuffles, deals dealt[1] into `root` and
-// dealt[2] to dealt[13] into the tree below it, and prints the hand.
-void deal_hand();
+// Restarts the generator, shuffles, and deals the first thirteen cards of the shuffled
+// order into a new tree, the first card at its root; the tree becomes dealt_hand().
+// Messages of insert_card go to `out` (a shuffle never draws a card twice, so there
+// are none).
+// REQUIRES: out is open for writing.
+void deal_hand(std::FILE* out);
+
+// The root of the tree of the last deal_hand; none before the first.
+const card_node* dealt_hand();

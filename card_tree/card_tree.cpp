@@ -3,6 +3,11 @@
 #include "card_tree/card_deal.hpp"
 #include "program_entry/program_entry.hpp"
 
+#include <cstdio>
+
 int main() {
-    return run_program("card_tree", [] { deal_hand(); });
+    return run_program("card_tree", [] {
+        deal_hand(stdout);
+        print_hand(stdout, dealt_hand());
+    });
 }

@@ -3,9 +3,8 @@
 #include "program_entry/program_entry.hpp"
 #include "numeric/nested_polynomial.hpp"
 
+#include <cstdio>
+
 int main() {
-    return run_program("horner", [] {
-        set_coefficients();
-        tabulate_polynomial();
-    });
+    return run_program("horner", [] { tabulate_polynomial(stdout); });
 }

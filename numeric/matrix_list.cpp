@@ -3,12 +3,11 @@
 // and its position in storage.
 //
 // The matrix is kept as its storage: nine Reals, row 0 first, so element (i, j) lies
-// at position i * 3 + j, counted from 0. The listing reads the rows through that
-// formula and the values by walking the storage one element at a time; the two
-// agree on every line.
+// at position i * 3 + j, counted from 0. Its elements are fixed and never change.
 #include "program_entry/program_entry.hpp"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdio>
 
@@ -17,39 +16,42 @@ namespace {
 constexpr int matrix_rows = 3;
 constexpr int matrix_columns = 3;
 
-std::array<double, std::size_t{matrix_rows} * matrix_columns> matrix{};
+constexpr std::array<double, std::size_t{matrix_rows} * matrix_columns> matrix{
+    13.775, 28.093, -4.006,
+    -3.307, 8.622,  8.151,
+    3.576,  -1.316, -0.106};
 
+// REQUIRES: 0 <= row < 3 and 0 <= column < 3.
 int storage_position(int row, int column) {
+    assert(0 <= row && row < matrix_rows && 0 <= column && column < matrix_columns);
     return row * matrix_columns + column;
 }
 
+// REQUIRES: 0 <= row < 3 and 0 <= column < 3.
 double matrix_element(int row, int column) {
+    assert(0 <= row && row < matrix_rows && 0 <= column && column < matrix_columns);
     return matrix[static_cast<std::size_t>(storage_position(row, column))];
 }
 
-void set_matrix() {
-    matrix = {13.775, 28.093, -4.006,
-              -3.307, 8.622,  8.151,
-              3.576,  -1.316, -0.106};
-}
-
-// Each row starts with its line feed, so the report opens with an empty line and
-// the last row is left open for the caller to end.
-void print_rows() {
+void print_rows(std::FILE* out) {
     for (int row = 0; row < matrix_rows; ++row) {
-        std::printf("\n");
+        // The line feed comes before each row, so the report opens with an empty line
+        // and the last row is left open for the caller to end.
+        std::fprintf(out, "\n");
         for (int column = 0; column < matrix_columns; ++column) {
-            std::printf("%8.3f", matrix_element(row, column));
+            std::fprintf(out, "%8.3f", matrix_element(row, column));
         }
     }
 }
 
-void print_listing() {
-    const double* element = matrix.data();  // the running storage position
+void print_listing(std::FILE* out) {
+    // The position column comes from the formula and the value from walking the
+    // storage one element at a time, so each line shows that the two agree.
+    const double* element = matrix.data();
     for (int row = 0; row < matrix_rows; ++row) {
         for (int column = 0; column < matrix_columns; ++column) {
-            std::printf("%4d %2d %5d  %8.3f\n", row, column, storage_position(row, column),
-                        *element);
+            std::fprintf(out, "%4d %2d %5d  %8.3f\n", row, column, storage_position(row, column),
+                         *element);
             ++element;
         }
     }
@@ -59,9 +61,8 @@ void print_listing() {
 
 int main() {
     return run_program("matrix_list", [] {
-        set_matrix();
-        print_rows();
+        print_rows(stdout);
         std::printf("\n\n");
-        print_listing();
+        print_listing(stdout);
     });
 }

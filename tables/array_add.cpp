@@ -7,6 +7,7 @@
 #include "program_entry/program_entry.hpp"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,36 +16,40 @@ namespace {
 
 constexpr std::int16_t last_index = 5;
 
-std::array<std::int16_t, last_index + 1> first_terms{};
-std::array<std::int16_t, last_index + 1> second_terms{};
-std::array<std::int16_t, last_index + 1> sums{};
-std::int16_t term_index = 0;  // the index of every loop over the arrays
+using term_array = std::array<std::int16_t, last_index + 1>;
 
-std::int16_t& at(std::array<std::int16_t, last_index + 1>& terms) {
-    return terms[static_cast<std::size_t>(term_index)];
+term_array first_terms{};   // filled by fill_terms, read by add_terms and the table
+term_array second_terms{};  // filled by fill_terms, read by add_terms and the table
+term_array sums{};          // made by add_terms, read by the table
+
+// REQUIRES: 1 <= index <= 5.
+std::int16_t& at(term_array& terms, std::int16_t index) {
+    assert(1 <= index && index <= last_index);
+    return terms[static_cast<std::size_t>(index)];
 }
 
-void next_index() {
-    term_index = static_cast<std::int16_t>(term_index + 1);
+std::int16_t next(std::int16_t index) {
+    return static_cast<std::int16_t>(index + 1);
 }
 
 // Entry i of the first array is i, entry i of the second is 5 - i + 1.
 void fill_terms() {
-    for (term_index = 1; term_index <= last_index; next_index()) {
-        at(first_terms) = term_index;
-        at(second_terms) = static_cast<std::int16_t>(last_index - term_index + 1);
+    for (std::int16_t i = 1; i <= last_index; i = next(i)) {
+        at(first_terms, i) = i;
+        at(second_terms, i) = static_cast<std::int16_t>(last_index - i + 1);
     }
 }
 
 void add_terms() {
-    for (term_index = 1; term_index <= last_index; next_index()) {
-        at(sums) = static_cast<std::int16_t>(at(first_terms) + at(second_terms));
+    for (std::int16_t i = 1; i <= last_index; i = next(i)) {
+        at(sums, i) = static_cast<std::int16_t>(at(first_terms, i) + at(second_terms, i));
     }
 }
 
-void print_sum_table() {
-    for (term_index = 1; term_index <= last_index; next_index()) {
-        std::printf("%d  %d  %d  %d\n", term_index, at(first_terms), at(second_terms), at(sums));
+void print_sum_table(std::FILE* out) {
+    for (std::int16_t i = 1; i <= last_index; i = next(i)) {
+        std::fprintf(out, "%d  %d  %d  %d\n", i, at(first_terms, i), at(second_terms, i),
+                     at(sums, i));
     }
 }
 
@@ -54,6 +59,6 @@ int main() {
     return run_program("array_add", [] {
         fill_terms();
         add_terms();
-        print_sum_table();
+        print_sum_table(stdout);
     });
 }

@@ -3,6 +3,8 @@
 #include "program_entry/program_entry.hpp"
 #include "tables/pair_search.hpp"
 
+#include <cstdio>
+
 int main() {
-    return run_program("bool_pair", report_pair_search);
+    return run_program("bool_pair", [] { report_pair_search(stdout); });
 }

@@ -3,9 +3,11 @@
 #include "program_entry/program_entry.hpp"
 #include "tables/gate_network.hpp"
 
+#include <cstdio>
+
 int main() {
     return run_program("gate_net", [] {
         build_network();
-        print_network();
+        print_network(stdout);
     });
 }

@@ -1,23 +1,46 @@
 #include "tables/gate_network.hpp"
 
-#include <cstdio>
+#include <cassert>
+#include <initializer_list>
 
 namespace {
 
-gate_record* gate_list = nullptr;  // the program's network, first gate first
+// The program's network: build_network makes it, print_network(out) reads it.
+gate_record* gate_list = nullptr;
 
 // Puts a new cell with `text` in front of the list that starts at `list`.
+// REQUIRES: text is not none.
 void add_signal(signal_cell*& list, const char* text) {
+    assert(text != nullptr);
     list = new signal_cell{text, list};
 }
 
-// Prints the cells of `list` in order, `separator` after each but the last and
+// Writes the cells of `list` in order, `separator` after each but the last and
 // `terminator` after the last.
-void print_signals(const signal_cell* list, const char* separator, const char* terminator) {
+void print_signals(std::FILE* out, const signal_cell* list, const char* separator,
+                   const char* terminator) {
     for (const signal_cell* cell = list; cell != nullptr; cell = cell->next) {
-        std::printf("%s", cell->text);
-        std::printf("%s", cell->next != nullptr ? separator : terminator);
+        std::fprintf(out, "%s", cell->text);
+        std::fprintf(out, "%s", cell->next != nullptr ? separator : terminator);
     }
+}
+
+// True when every gate from `first_gate` on has a name and every cell a text. Only
+// print_network's assert reads it, so a build without asserts leaves it unused.
+[[maybe_unused]] bool texts_present(const gate_record* first_gate) {
+    for (const gate_record* gate = first_gate; gate != nullptr; gate = gate->next) {
+        if (gate->name == nullptr) {
+            return false;
+        }
+        for (const signal_cell* list : {gate->inputs, gate->outputs}) {
+            for (const signal_cell* cell = list; cell != nullptr; cell = cell->next) {
+                if (cell->text == nullptr) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -39,16 +62,18 @@ void build_network() {
     gate_list = second_gate;
 }
 
-void print_network() {
-    print_network(gate_list);
+void print_network(std::FILE* out) {
+    assert(out != nullptr);
+    print_network(out, gate_list);
 }
 
-void print_network(const gate_record* first_gate) {
-    std::printf("    {\n");
+void print_network(std::FILE* out, const gate_record* first_gate) {
+    assert(out != nullptr && texts_present(first_gate));
+    std::fprintf(out, "    {\n");
     for (const gate_record* gate = first_gate; gate != nullptr; gate = gate->next) {
-        std::printf("    %s:  ", gate->name);
-        print_signals(gate->inputs, ", ", "  >  ");
-        print_signals(gate->outputs, ", ", ";\n");
+        std::fprintf(out, "    %s:  ", gate->name);
+        print_signals(out, gate->inputs, ", ", "  >  ");
+        print_signals(out, gate->outputs, ", ", ";\n");
     }
-    std::printf("    }\n");
+    std::fprintf(out, "    }\n");
 }

@@ -4,8 +4,12 @@
 // Every list is built front-first: a new cell goes in front of its list and a new
 // gate in front of the network, so a list reads in the reverse of the order its
 // members were added. Records are taken from the heap one at a time and never
-// released; texts are constant strings that the records point to, not copies.
+// released; texts are constant strings that the records point to, not copies. The
+// program's network is program-wide: build_network makes it and print_network prints
+// it.
 #pragma once
+
+#include <cstdio>
 
 struct signal_cell {
     const char* text = nullptr;  // the signal's name as printed, with a leading blank
@@ -24,11 +28,13 @@ struct gate_record {
 // with inputs " R", " z" and output " Q".
 void build_network();
 
-// Prints the program's network.
-void print_network();
+// Writes the program's network to `out`, as the overload below does.
+// REQUIRES: out is open for writing.
+void print_network(std::FILE* out);
 
-// Prints the network that starts at `first_gate` (none for an empty network) between
-// a line "    {" and a line "    }", one gate a line: name, inputs, "  >  ", outputs,
-// ";". The separators follow the members, so a gate without inputs has no "  >  "
-// and a gate without outputs leaves its line open for what follows.
-void print_network(const gate_record* first_gate);
+// Writes the network that starts at `first_gate` (none for an empty network) to `out`
+// between a line "    {" and a line "    }", one gate a line: name, inputs, "  >  ",
+// outputs, ";". The separators follow the members, so a gate without inputs has no
+// "  >  " and a gate without outputs leaves its line open for what follows.
+// REQUIRES: out is open for writing; every gate has a name and every cell a text.
+void print_network(std::FILE* out, const gate_record* first_gate);

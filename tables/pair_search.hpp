@@ -1,10 +1,11 @@
 // Two arrays of five truth values and the search for an index at which both hold
 // true. Entries are Integers, 0 for false and 1 for true, indexed from 1 to 5; entry
-// 0 is never used.
+// 0 is never read. Nothing here changes state: the program's two arrays are fixed.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 using truth_array = std::array<std::int16_t, 6>;
 
@@ -12,6 +13,14 @@ using truth_array = std::array<std::int16_t, 6>;
 // index is visited; once the flag is true it stays true.
 bool search_pair(const truth_array& first, const truth_array& second);
 
-// Sets the program's two arrays, searches them and prints them as a table of five
-// rows followed by the verdict "TRUE" or "FALSE".
-void report_pair_search();
+// Writes `first` and `second` to `out` as five rows (" 1   TRUE  FALSE" for index 1)
+// followed by the verdict, "TRUE" when `found`, otherwise "FALSE", each line ended by
+// a line end.
+// REQUIRES: out is open for writing.
+void print_truth_table(std::FILE* out, const truth_array& first, const truth_array& second,
+                       bool found);
+
+// Searches the program's two arrays and writes them and the verdict to `out`: entry 1
+// of the first array and entry 2 of both are true, so the verdict is "TRUE".
+// REQUIRES: out is open for writing.
+void report_pair_search(std::FILE* out);

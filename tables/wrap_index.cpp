@@ -11,11 +11,9 @@
 
 namespace {
 
+constexpr std::int16_t window_base = 125;
+constexpr std::int16_t window_mask = 3;   // the low two bits: four slots
 constexpr std::int16_t window_count = 6;  // indices mapped
-
-std::int16_t window_base = 125;  // a variable that nothing changes
-std::int16_t window_mask = 0;    // set before the first mapping
-std::int16_t current_index = 0;
 
 std::int16_t window_slot(std::int16_t index) {
     // The difference wraps modulo 65536 before it is masked.
@@ -23,10 +21,10 @@ std::int16_t window_slot(std::int16_t index) {
     return static_cast<std::int16_t>(distance & window_mask);
 }
 
-void print_window_slots() {
-    for (current_index = window_base; current_index < window_base + window_count;
-         current_index = static_cast<std::int16_t>(current_index + 1)) {
-        std::printf("%d  %d\n", current_index, window_slot(current_index));
+void print_window_slots(std::FILE* out) {
+    for (std::int16_t index = window_base; index < window_base + window_count;
+         index = static_cast<std::int16_t>(index + 1)) {
+        std::fprintf(out, "%d  %d\n", index, window_slot(index));
     }
 }
 
@@ -35,7 +33,6 @@ void print_window_slots() {
 int main() {
     return run_program("wrap_index", [] {
         std::printf("\n");
-        window_mask = 3;
-        print_window_slots();
+        print_window_slots(stdout);
     });
 }

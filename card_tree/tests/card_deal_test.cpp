@@ -1,5 +1,7 @@
 #include "card_tree/card_deal.hpp"
 
+#include "tests/printed_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -51,9 +53,8 @@ struct card_line_case {
 class PrintCard : public testing::TestWithParam<card_line_case> {};
 
 TEST_P(PrintCard, NamesRankAndSuit) {
-    testing::internal::CaptureStdout();
-    print_card(GetParam().card);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), GetParam().line);
+    EXPECT_EQ(printed_text([](std::FILE* out) { print_card(out, GetParam().card); }),
+              GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintCard, testing::Values(
@@ -70,75 +71,66 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintCard, testing::Values(
     card_line_case{52, "52:     Ace of spades\n"})); // highest card
 
 std::string lines_of(const std::vector<std::int16_t>& cards) {
-    std::string text;
-    for (const std::int16_t card : cards) {
-        testing::internal::CaptureStdout();
-        print_card(card);
-        text += testing::internal::GetCapturedStdout();
-    }
-    return text;
+    return printed_text([&](std::FILE* out) {
+        for (const std::int16_t card : cards) {
+            print_card(out, card);
+        }
+    });
 }
 
 struct deal_case {
-    const char* title;
+    const char* name;
     std::vector<std::int16_t> cards;   // the first becomes the root
     int cheating_messages;             // printed while inserting
     std::vector<std::int16_t> hand;    // the walk, highest first
-    friend void PrintTo(const deal_case& c, std::ostream* out) { *out << c.title; }
+    friend void PrintTo(const deal_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class InsertAndWalk : public testing::TestWithParam<deal_case> {};
 
 TEST_P(InsertAndWalk, KeepsEveryCardAndWalksHighestFirst) {
     const deal_case& c = GetParam();
-    const std::string expected_hand = lines_of(c.hand);
     std::deque<card_node> nodes;
     for (const std::int16_t card : c.cards) {
         nodes.push_back(card_node{card, nullptr, nullptr});
     }
-    testing::internal::CaptureStdout();
-    for (std::size_t k = 1; k < nodes.size(); ++k) {
-        insert_card(&nodes[0], &nodes[k]);
-    }
-    std::string messages;
+    const std::string messages = printed_text([&](std::FILE* out) {
+        for (std::size_t k = 1; k < nodes.size(); ++k) {
+            insert_card(out, &nodes[0], &nodes[k]);
+        }
+    });
+    std::string expected_messages;
     for (int k = 0; k < c.cheating_messages; ++k) {
-        messages += "Somebody is cheating!\n";
+        expected_messages += "Somebody is cheating!\n";
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), messages);
-
-    testing::internal::CaptureStdout();
-    print_hand(&nodes[0]);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected_hand);
+    EXPECT_EQ(messages, expected_messages);
+    EXPECT_EQ(printed_text([&](std::FILE* out) { print_hand(out, &nodes[0]); }),
+              lines_of(c.hand));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InsertAndWalk, testing::Values(
-    deal_case{"root alone", {7}, 0, {7}},
-    deal_case{"mixed cards", {20, 30, 10, 25, 5, 52, 1}, 0, {52, 30, 25, 20, 10, 5, 1}},
-    deal_case{"ascending cards make a chain of higher links", {1, 2, 3, 4}, 0, {4, 3, 2, 1}},
-    deal_case{"card equal to the root", {5, 5}, 1, {5, 5}},
+    deal_case{"root_alone", {7}, 0, {7}},
+    deal_case{"mixed_cards", {20, 30, 10, 25, 5, 52, 1}, 0, {52, 30, 25, 20, 10, 5, 1}},
+    // ascending cards make a chain of higher links
+    deal_case{"ascending_chain", {1, 2, 3, 4}, 0, {4, 3, 2, 1}},
+    deal_case{"equal_to_the_root", {5, 5}, 1, {5, 5}},
     // The third 5 meets two equal nodes on its way down: one message each.
-    deal_case{"card equal to two nodes on the way", {5, 5, 5}, 3, {5, 5, 5}},
-    deal_case{"equal card deeper in the tree", {20, 10, 30, 10}, 1, {30, 20, 10, 10}}));
+    deal_case{"equal_to_two_on_the_way", {5, 5, 5}, 3, {5, 5, 5}},
+    deal_case{"equal_deeper_in_the_tree", {20, 10, 30, 10}, 1, {30, 20, 10, 10}}));
 
 TEST(InsertCard, CardEqualToTheRootGoesBelowIt) {
     card_node root{14, nullptr, nullptr};
     card_node equal{14, nullptr, nullptr};
-    testing::internal::CaptureStdout();
-    insert_card(&root, &equal);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Somebody is cheating!\n");
+    EXPECT_EQ(printed_text([&](std::FILE* out) { insert_card(out, &root, &equal); }),
+              "Somebody is cheating!\n");
     EXPECT_EQ(root.lower, &equal);
     EXPECT_EQ(root.higher, nullptr);
-
-    testing::internal::CaptureStdout();
-    print_hand(&root);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(printed_text([&](std::FILE* out) { print_hand(out, &root); }),
               "14:       2 of diamonds\n14:       2 of diamonds\n");
 }
 
 TEST(PrintHand, NoTreePrintsNothing) {
-    testing::internal::CaptureStdout();
-    print_hand(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(printed_text([](std::FILE* out) { print_hand(out, nullptr); }), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tables/gate_network.hpp"
 
+#include "tests/printed_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -16,10 +18,10 @@ struct gate_description {
 };
 
 struct network_case {
-    const char* title;
+    const char* name;
     std::vector<gate_description> gates;  // in printing order
     std::string expected;
-    friend void PrintTo(const network_case& c, std::ostream* out) { *out << c.title; }
+    friend void PrintTo(const network_case& c, std::ostream* out) { *out << c.name; }
 };
 
 // Links records for `gates` in the order given; the records live as long as the
@@ -59,26 +61,28 @@ class PrintNetwork : public testing::TestWithParam<network_case> {};
 TEST_P(PrintNetwork, PrintsSeparatorsAfterEachMember) {
     const network_case& c = GetParam();
     const linked_network network(c.gates);
-    testing::internal::CaptureStdout();
-    print_network(network.first());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected);
+    EXPECT_EQ(printed_text([&](std::FILE* out) { print_network(out, network.first()); }),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintNetwork, testing::Values(
-    network_case{"no gates", {}, "    {\n    }\n"},
-    network_case{"several members in each list",
+    network_case{"no_gates", {}, "    {\n    }\n"},
+    network_case{"several_members_in_each_list",
                  {{"and", {" A", " B", " C"}, {" X", " Y"}}},
                  "    {\n    and:   A,  B,  C  >   X,  Y;\n    }\n"},
-    network_case{"a gate without inputs has no arrow",
+    // a gate without inputs has no arrow
+    network_case{"no_inputs",
                  {{"one", {}, {" Q"}}, {"nor", {" S"}, {" z"}}},
                  "    {\n    one:   Q;\n    nor:   S  >   z;\n    }\n"},
-    network_case{"a gate without outputs runs into the next gate",
+    // a gate without outputs runs into the next gate
+    network_case{"no_outputs",
                  {{"nor", {" A", " B"}, {}}, {"or", {" C"}, {" D"}}},
                  "    {\n    nor:   A,  B  >      or:   C  >   D;\n    }\n"},
-    network_case{"a last gate without outputs runs into the closing brace",
+    // a last gate without outputs runs into the closing brace
+    network_case{"last_gate_without_outputs",
                  {{"nor", {" A"}, {}}},
                  "    {\n    nor:   A  >      }\n"},
-    network_case{"a gate with no signals at all",
+    network_case{"no_signals_at_all",
                  {{"nor", {}, {}}},
                  "    {\n    nor:      }\n"}));
 
@@ -86,9 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintNetwork, testing::Values(
 // list in the reverse of the order its signals were added.
 TEST(BuildNetwork, PrintsTheLatchSecondGateFirst) {
     build_network();
-    testing::internal::CaptureStdout();
-    print_network();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(printed_text([](std::FILE* out) { print_network(out); }),
               "    {\n"
               "    nor:   R,  z  >   Q;\n"
               "    nor:   S,  Q  >   z;\n"
