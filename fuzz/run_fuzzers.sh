@@ -23,9 +23,7 @@ shift $(( $# < 2 ? $# : 2 ))
 declare -A seeds_of=(
   [fuzz_field_reader]="thredmat.dat sparsmat.dat TRIANG.DAT"
   [fuzz_thread_matrix]="thredmat.dat"
-  [fuzz_sparse_bsearch]="sparsmat.dat"
-  [fuzz_sparse_rsearch]="sparsmat.dat"
-  [fuzz_sparse_scan]="sparsmat.dat"
+  [fuzz_sparse_matrix]="sparsmat.dat"
   [fuzz_hash_sweep]="TRIANG.DAT"
   [fuzz_letter_heap]="CHARACTS.DAT"
 )
