@@ -1,9 +1,9 @@
 // hash_probe: inserts four built-in entries into a five-slot hash table by linear
 // probing, logs each insertion and prints the table.
 //
-// A slot is empty while its key is 0; every built-in key is positive. Probing moves one
-// slot on from the home slot (key remainder 5, plus 1), round from slot 5 to slot 1,
-// and stops after 5 probes: a record meeting a full table overwrites its fifth slot.
+// A slot is empty while its key is 0; every built-in key is positive, so a stored
+// entry is never taken for an empty slot. An insertion makes at most 5 probes: an
+// entry meeting a full table overwrites the slot of its fifth.
 #include "program_entry/program_entry.hpp"
 
 #include <cassert>
@@ -44,9 +44,10 @@ void insert_entry(std::FILE* out, int entry_number) {
     const probe_entry& entry = source_entries[entry_number];
     std::int16_t probe_count = 0;
     std::int16_t slot_number = 0;
+    // Each probe moves one slot on from the home slot (key remainder 5, plus 1), round
+    // from slot 5 to slot 1. The built-in keys are small and positive, so the sum
+    // never wraps and the remainder is never negative.
     do {
-        // The built-in keys are small and positive, so the sum never wraps and the
-        // remainder is never negative.
         slot_number = static_cast<std::int16_t>((entry.key + probe_count) % slot_count + 1);
         ++probe_count;
     } while (probe_table[slot_number].key != 0 && probe_count != slot_count);

@@ -39,20 +39,27 @@ std::optional<key_record> read_record(data_file& file) {
     return record;
 }
 
+// Empties slots 1 to table_size and leaves the slots above them as they are.
+// REQUIRES: 1 <= table_size <= 50.
 void clear_table(std::int16_t table_size) {
+    assert(table_size >= 1 && table_size <= largest_table_size);
     for (int slot = 1; slot <= table_size; ++slot) {
         hash_table[slot] = key_record{};
     }
 }
 
+// REQUIRES: 1 <= slot <= 50.
 void store_record(const key_record& record, std::int16_t slot) {
+    assert(slot >= 1 && slot <= largest_table_size);
     hash_table[slot] = record;
 }
 
 // Inserts `record` by linear probing into the first `table_size` slots and returns
 // the probes it cost, 1 to table_size; a full table ends the probing after
 // table_size probes, overwriting the slot of the last one.
+// REQUIRES: 1 <= table_size <= 50.
 std::int16_t insert_record(const key_record& record, std::int16_t table_size) {
+    assert(table_size >= 1 && table_size <= largest_table_size);
     const std::int16_t number = key_number(record);
     std::int16_t probe_count = 0;
     std::int16_t slot = 0;

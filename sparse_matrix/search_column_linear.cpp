@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+// Program-wide: the caller sets the range just before each scan, which reads it.
 std::int16_t range_first = 0;
 std::int16_t range_last = 0;
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
+// Program-wide: loaded once, then read by every lookup and search that follows.
 double entry_value[entry_count + 1] = {};
 std::int16_t entry_row[entry_count + 1] = {};
 std::int16_t column_start[matrix_order + 1] = {};
