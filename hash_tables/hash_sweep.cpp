@@ -5,11 +5,13 @@
 #include "program_entry/program_entry.hpp"
 #include "hash_tables/triangle_hash.hpp"
 
+#include <cstdio>
+
 int main() {
     return run_program("hash_sweep", [] {
         for (int size = largest_table_size; size >= smallest_table_size; --size) {
             data_file file("TRIANG.DAT");
-            sweep_pass(file, static_cast<std::int16_t>(size));
+            sweep_pass(stdout, file, static_cast<std::int16_t>(size));
         }
     });
 }

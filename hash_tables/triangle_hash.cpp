@@ -2,56 +2,73 @@
 
 #include "field_reader/field_reader.hpp"
 
+#include <cassert>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
+// The table outlives each pass: slots above a pass's size keep what an earlier,
+// larger pass left there, and no probe of the smaller pass reaches them.
 key_record hash_table[largest_table_size + 1];
-key_record current_record;
-std::int16_t table_size = 0;
-std::int16_t tries = 0;
-std::int16_t probe_count = 0;
-std::int16_t more_data = 0;
+
+// Every pass's ratio divides by the smallest table size of the sweep, whatever the
+// pass's own size is.
+constexpr double ratio_divisor = smallest_table_size;
 
 // An int taken modulo 65536 and read as a signed 16-bit value.
 std::int16_t wrap_integer(int value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
-// Reads the four fields of the current record; a zero key field ends the data, and
-// the fields behind it in the record are read all the same.
-void read_record(data_file& file) {
+// The next record, or no record once one with a zero key field has been read. All
+// four fields of that terminating record are read all the same, the data field too.
+std::optional<key_record> read_record(data_file& file) {
+    key_record record;
+    bool more_data = true;
     for (int position = 1; position <= 3; ++position) {
-        current_record.key[position] = read_integer(file);
-        if (current_record.key[position] == 0) {
-            more_data = 0;
+        record.key[position] = read_integer(file);
+        if (record.key[position] == 0) {
+            more_data = false;
         }
     }
-    current_record.data = read_integer(file);
+    record.data = read_integer(file);
+    if (!more_data) {
+        return std::nullopt;
+    }
+    return record;
 }
 
-// Slots above table_size keep what an earlier, larger pass left there; no probe of
-// this pass reaches them.
-void clear_table() {
+// Empties slots 1 to table_size and leaves the slots above them as they are.
+// REQUIRES: 1 <= table_size <= 50.
+void clear_table(std::int16_t table_size) {
+    assert(table_size >= 1 && table_size <= largest_table_size);
     for (int slot = 1; slot <= table_size; ++slot) {
         hash_table[slot] = key_record{};
     }
 }
 
-void store_record(std::int16_t slot) {
-    hash_table[slot] = current_record;
+// REQUIRES: 1 <= slot <= 50.
+void store_record(const key_record& record, std::int16_t slot) {
+    assert(slot >= 1 && slot <= largest_table_size);
+    hash_table[slot] = record;
 }
 
-void insert_record() {
-    probe_count = 0;
-    const std::int16_t number = key_number(current_record);
-    std::int16_t slot;
+// Inserts `record` by linear probing into the first `table_size` slots and returns
+// the probes it cost, 1 to table_size; a full table ends the probing after
+// table_size probes, overwriting the slot of the last one.
+// REQUIRES: 1 <= table_size <= 50.
+std::int16_t insert_record(const key_record& record, std::int16_t table_size) {
+    assert(table_size >= 1 && table_size <= largest_table_size);
+    const std::int16_t number = key_number(record);
+    std::int16_t probe_count = 0;
+    std::int16_t slot = 0;
     do {
         slot = hash_slot(number, probe_count, table_size);
-        probe_count = wrap_integer(probe_count + 1);
-        tries = wrap_integer(tries + 1);
+        ++probe_count;
     } while (hash_table[slot].key[1] != 0 && probe_count != table_size);
-    store_record(slot);
+    store_record(record, slot);
+    return probe_count;
 }
 
 }  // namespace
@@ -61,6 +78,7 @@ std::int16_t key_number(const key_record& record) {
 }
 
 std::int16_t hash_slot(std::int16_t number, std::int16_t probe, std::int16_t size) {
+    assert(size >= 1 && size <= largest_table_size);
     const std::int16_t sum = wrap_integer(number + probe);
     // A negative sum would leave a negative remainder; take the one in 0 to size - 1.
     int remainder = sum % size;
@@ -70,20 +88,17 @@ std::int16_t hash_slot(std::int16_t number, std::int16_t probe, std::int16_t siz
     return static_cast<std::int16_t>(remainder + 1);
 }
 
-std::int16_t sweep_pass(data_file& file, std::int16_t size) {
-    table_size = size;
-    tries = 0;
-    more_data = 1;
-    clear_table();
-    while (more_data == 1) {
-        read_record(file);
-        if (more_data == 1) {
-            insert_record();
-        }
+std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
+    assert(out != nullptr);
+    assert(table_size >= 1 && table_size <= largest_table_size);
+    std::int16_t tries = 0;
+    clear_table(table_size);
+    while (const std::optional<key_record> record = read_record(file)) {
+        // Every probe counts as a try; the pass's total wraps like any Integer.
+        tries = wrap_integer(tries + insert_record(*record, table_size));
     }
-    // The ratio divides by the smallest table size of the sweep, whatever this pass's
-    // size is.
-    std::printf("Total tries / array size = %3d%3d%7.2f\n", tries, table_size, tries / 13.0);
+    std::fprintf(out, "Total tries / array size = %3d%3d%7.2f\n", tries, table_size,
+                 tries / ratio_divisor);
     file.close();
     return tries;
 }

@@ -1,5 +1,5 @@
-// The triangle-key hash table of hash_sweep: an open-addressing table of up to 50
-// slots (1 to 50, slot 0 unused) filled by linear probing from the records of
+// The triangle-key hash table of hash_sweep: one program-wide open-addressing table of
+// up to 50 slots (1 to 50, slot 0 unused) filled by linear probing from the records of
 // "TRIANG.DAT", once for each table size.
 //
 // A record is three key fields and one data field. A slot is empty while its key 1 is
@@ -14,6 +14,7 @@
 #include "field_reader/data_file.hpp"
 
 #include <cstdint>
+#include <cstdio>
 
 inline constexpr std::int16_t largest_table_size = 50;
 inline constexpr std::int16_t smallest_table_size = 13;
@@ -26,16 +27,18 @@ struct key_record {
 // (key 1 x 10 + key 2) x 10 + key 3, wrapped to an Integer.
 std::int16_t key_number(const key_record& record);
 
-// The slot of probe number `probe` for a key number in a table of `table_size` slots
-// (1 to 50): the non-negative remainder of the wrapped sum key_number + probe, plus 1,
-// so always 1 to table_size. Probe 0 gives the home slot; each further probe moves one
-// slot on, from slot table_size round to slot 1.
+// The slot of probe number `probe` for a key number in a table of `table_size` slots:
+// the non-negative remainder of the wrapped sum key_number + probe, plus 1, so always
+// 1 to table_size. Probe 0 gives the home slot; each further probe moves one slot on,
+// from slot table_size round to slot 1.
+// REQUIRES: 1 <= table_size <= 50.
 std::int16_t hash_slot(std::int16_t key_number, std::int16_t probe, std::int16_t table_size);
 
-// One pass of the sweep over the open `file` at `table_size` slots (1 to 50): clears
-// the slots of the pass, reads records up to and including the terminating one,
-// inserts each other record by linear probing, prints the line
-// "Total tries / array size = ..." and closes the file. Returns the pass's tries, one
-// for every probe made. Starts from fresh pass state, so it can run any number of
-// times. Throws fatal_error as the field reader does, before the line is printed.
-std::int16_t sweep_pass(data_file& file, std::int16_t table_size);
+// One pass of the sweep over the open `file` at `table_size` slots: clears the slots
+// of the pass, reads records up to and including the terminating one, inserts each
+// other record by linear probing, writes the line "Total tries / array size = ..." to
+// `out` and closes the file. Returns the pass's tries, one for every probe made.
+// Starts from fresh pass state, so it can run any number of times. Throws fatal_error
+// as the field reader does, before the line is written.
+// REQUIRES: out is not null; 1 <= table_size <= 50.
+std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size);

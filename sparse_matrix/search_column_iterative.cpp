@@ -2,7 +2,10 @@
 
 #include "sparse_matrix/sparse_store.hpp"
 
+#include <cassert>
+
 std::int16_t search_column_iterative(std::int16_t i, std::int16_t first, std::int16_t last) {
+    assert(last < first || (first >= 1 && last <= entry_count));
     if (last < first) {
         return 0;
     }
@@ -12,6 +15,7 @@ std::int16_t search_column_iterative(std::int16_t i, std::int16_t first, std::in
     // Each pass moves one bound onto the midpoint, strictly between the bounds, or both
     // onto a hit; the loop ends once the bounds are at most one apart.
     while (upper - lower > 1) {
+        // The sum of the bounds halved, the quotient truncated, taken afresh each pass.
         const auto mid = static_cast<std::int16_t>((lower + upper) / 2);
         if (entry_row[mid] > i) {
             upper = mid;

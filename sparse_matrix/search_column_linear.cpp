@@ -2,14 +2,25 @@
 
 #include "sparse_matrix/sparse_store.hpp"
 
+#include <cassert>
+
+// Program-wide: the caller sets the range just before each scan, which reads it.
 std::int16_t range_first = 0;
 std::int16_t range_last = 0;
 
 std::int16_t search_column_linear(std::int16_t i) {
+    assert(range_last < range_first || (range_first >= 1 && range_last <= entry_count));
     for (int k = range_first; k <= range_last; ++k) {
         if (entry_row[k] == i) {
             return static_cast<std::int16_t>(k);
         }
     }
     return 0;
+}
+
+std::int16_t search_column_linear_over(std::int16_t i, std::int16_t first, std::int16_t last) {
+    assert(last < first || (first >= 1 && last <= entry_count));
+    range_first = first;
+    range_last = last;
+    return search_column_linear(i);
 }

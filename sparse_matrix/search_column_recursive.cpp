@@ -2,7 +2,11 @@
 
 #include "sparse_matrix/sparse_store.hpp"
 
+#include <cassert>
+
 std::int16_t search_column_recursive(std::int16_t i, std::int16_t lower, std::int16_t upper) {
+    assert(upper < lower || (lower >= 1 && upper <= entry_count));
+    // Only a first call can bring an empty range: the narrowed bounds never cross.
     if (upper < lower) {
         return 0;
     }
@@ -16,6 +20,8 @@ std::int16_t search_column_recursive(std::int16_t i, std::int16_t lower, std::in
         }
         return 0;
     }
+    // The sum of the bounds halved, the quotient truncated, as in the loop search. Each
+    // level narrows the range; 13 entries take at most four levels below the first call.
     const auto mid = static_cast<std::int16_t>((lower + upper) / 2);
     if (entry_row[mid] > i) {
         upper = mid;

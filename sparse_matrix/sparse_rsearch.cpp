@@ -2,6 +2,7 @@
 // elements, finding each row within its column by the recursive binary search.
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
+#include "sparse_matrix/column_search.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include <cstdio>
@@ -12,6 +13,6 @@ int main() {
         std::printf("\n");
         data_file file("sparsmat.dat");
         load_sparse_matrix(file);
-        print_sparse_matrix();
+        print_sparse_matrix(stdout, search_column_recursive);
     });
 }

@@ -3,8 +3,14 @@
 #include "field_reader/field_reader.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <iterator>
+
+// Program-wide: loaded once, then read by every lookup and search that follows.
+double entry_value[entry_count + 1] = {};
+std::int16_t entry_row[entry_count + 1] = {};
+std::int16_t column_start[matrix_order + 1] = {};
 
 void load_sparse_matrix(data_file& file) {
     std::fill(std::begin(entry_value), std::end(entry_value), 0.0);
@@ -23,24 +29,37 @@ void load_sparse_matrix(data_file& file) {
     file.close();
 }
 
-std::int16_t element_index(std::int16_t i, std::int16_t j) {
+position_range column_positions(std::int16_t j) {
+    assert(j >= 1 && j <= matrix_order);
     // Worked out in int: a start of -32768 less one must not wrap into the range.
     int first = column_start[j];
     int last = j == matrix_order ? entry_count : column_start[j + 1] - 1;
     first = std::max(first, 1);
     last = std::min(last, entry_count);
+    // An empty range is kept as 1 to 0 whatever the starts were, so both bounds fit.
     if (last < first) {
-        return 0;
+        return {1, 0};
     }
-    return search_column(i, static_cast<std::int16_t>(first), static_cast<std::int16_t>(last));
+    return {static_cast<std::int16_t>(first), static_cast<std::int16_t>(last)};
 }
 
-void print_sparse_matrix() {
+std::int16_t element_index(column_search search, std::int16_t i, std::int16_t j) {
+    assert(search != nullptr);
+    assert(j >= 1 && j <= matrix_order);
+    const position_range range = column_positions(j);
+    if (range.last < range.first) {
+        return 0;
+    }
+    return search(i, range.first, range.last);
+}
+
+void print_sparse_matrix(std::FILE* out, column_search search) {
+    assert(out != nullptr && search != nullptr);
     for (std::int16_t i = 1; i <= matrix_order; ++i) {
         for (std::int16_t j = 1; j <= matrix_order; ++j) {
-            const std::int16_t k = element_index(i, j);
-            std::printf("%6.1f", k != 0 ? entry_value[k] : 0.0);
+            const std::int16_t k = element_index(search, i, j);
+            std::fprintf(out, "%6.1f", k != 0 ? entry_value[k] : 0.0);
         }
-        std::printf("\n");
+        std::fprintf(out, "\n");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
+#include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 namespace {
 
 struct key_case {
+    const char* name;
     std::int16_t key1, key2, key3;
     std::int16_t number;
     friend void PrintTo(const key_case& c, std::ostream* out) {
@@ -34,14 +36,18 @@ TEST_P(KeyNumber, WeighsTheKeysByHundredsTensAndUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyNumber, testing::Values(
-    key_case{1, 4, 9, 149},
-    key_case{3, 1, 2, 312},
-    key_case{9, 9, 9, 999},
-    key_case{-1, 1, 1, -89},
-    key_case{3276, 7, 9, -1},       // 327679 wraps to -1
-    key_case{32767, 0, 0, -100}));  // 3276700 wraps to -100
+    key_case{"keys_149", 1, 4, 9, 149},
+    key_case{"keys_312", 3, 1, 2, 312},
+    key_case{"keys_999", 9, 9, 9, 999},
+    key_case{"negative_key_1", -1, 1, 1, -89},
+    key_case{"wraps_to_minus_1", 3276, 7, 9, -1},          // 327679 wraps to -1
+    key_case{"wraps_to_minus_100", 32767, 0, 0, -100}),    // 3276700 wraps to -100
+    [](const testing::TestParamInfo<key_case>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 struct slot_case {
+    const char* name;
     std::int16_t number, probe, size;
     std::int16_t slot;
     friend void PrintTo(const slot_case& c, std::ostream* out) {
@@ -57,19 +63,22 @@ TEST_P(HashSlot, StaysWithinTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HashSlot, testing::Values(
-    //        key number probe size  slot
-    slot_case{149,       0,    50,   50},   // home slot is the last one
-    slot_case{149,       1,    50,   1},    // and the next probe wraps to the first
-    slot_case{251,       0,    50,   2},
-    slot_case{312,       0,    50,   13},
-    slot_case{149,       12,   13,   6},
-    slot_case{0,         0,    13,   1},
-    slot_case{-89,       0,    13,   3},    // negative sums take the non-negative remainder
-    slot_case{-1,        0,    13,   13},
-    slot_case{-13,       0,    13,   1},
-    slot_case{-32768,    0,    50,   33},
-    slot_case{32767,     1,    50,   33},   // the sum wraps to -32768
-    slot_case{32767,     0,    50,   18}));
+    //        name                 key number probe size  slot
+    slot_case{"home_is_last",      149,       0,    50,   50},  // home slot is the last one
+    slot_case{"wraps_to_first",    149,       1,    50,   1},   // the next probe wraps round
+    slot_case{"home_251",          251,       0,    50,   2},
+    slot_case{"home_312",          312,       0,    50,   13},
+    slot_case{"twelfth_probe",     149,       12,   13,   6},
+    slot_case{"zero",              0,         0,    13,   1},
+    slot_case{"negative_89",       -89,       0,    13,   3},   // non-negative remainder
+    slot_case{"negative_1",        -1,        0,    13,   13},
+    slot_case{"negative_13",       -13,       0,    13,   1},
+    slot_case{"lowest_number",     -32768,    0,    50,   33},
+    slot_case{"sum_wraps",         32767,     1,    50,   33},  // the sum wraps to -32768
+    slot_case{"highest_number",    32767,     0,    50,   18}),
+    [](const testing::TestParamInfo<slot_case>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 // Runs one pass over `text` and keeps what it printed.
 struct pass_result {
@@ -80,10 +89,10 @@ struct pass_result {
 pass_result run_pass(const std::string& text, std::int16_t size) {
     const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     data_file file("TRIANG.DAT", bytes);
-    testing::internal::CaptureStdout();
-    const std::int16_t tries = sweep_pass(file, size);
-    std::fflush(stdout);
-    return {tries, testing::internal::GetCapturedStdout()};
+    std::int16_t tries = 0;
+    const std::string line =
+        printed_text([&](std::FILE* out) { tries = sweep_pass(out, file, size); });
+    return {tries, line};
 }
 
 std::string copies(int count, const std::string& record) {
@@ -108,7 +117,7 @@ struct pass_case {
 
 class SweepPass : public testing::TestWithParam<pass_case> {};
 
-TEST_P(SweepPass, CountsEveryProbeAndPrintsTheSummary) {
+TEST_P(SweepPass, CountsProbesAndPrints) {
     const pass_case& c = GetParam();
     const pass_result result = run_pass(c.text, c.size);
     EXPECT_EQ(result.tries, c.tries);
@@ -170,9 +179,10 @@ TEST(SweepPassState, StopsWhenTheTerminatingRecordIsCutShort) {
     const std::string text = "1 4 9 7\n0 0 0\n";
     const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     data_file file("TRIANG.DAT", bytes);
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(sweep_pass(file, 50), fatal_error);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(printed_text([&](std::FILE* out) {
+                  EXPECT_THROW(sweep_pass(out, file, 50), fatal_error);
+              }),
+              "");
 }
 
 }  // namespace
