@@ -6,12 +6,10 @@
 #
 #   add_program(NAME SOURCES file... [LIBRARIES lib...] [INTERACTIVE])
 #       Builds the program as bin/NAME with the program entry (program_entry/) linked
-#       in, installs it into PREFIX/bin and registers
-#       every golden case found in tests/golden/NAME/ of the calling folder. A report
-#       program (one not marked INTERACTIVE) also gets the test full_output.NAME: run
-#       in samples/ with standard output on /dev/full, it must end with status 1 and
-#       one line on standard error that names standard output (run_full_output.sh).
-#       NAME must be a line of programs.list.
+#       in, installs it into PREFIX/bin and registers every golden case found in
+#       tests/golden/NAME/ of the calling folder. A report program (one not marked
+#       INTERACTIVE) also gets the whole-program checks of add_report_checks below.
+#       NAME must be a line of programs.list, with the same kind.
 #
 #   add_unit_test(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds a GoogleTest executable and registers each of its tests with CTest.
@@ -29,7 +27,6 @@
 # Records kept reachable until the end are allowed. `ctest -L memcheck` runs them.
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
-set(FULL_OUTPUT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_full_output.sh)
 
 # The warnings every target of the project is built with.
 add_library(project_warnings INTERFACE)
@@ -87,34 +84,34 @@ function(add_program name)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden/${name})
   if(NOT arg_INTERACTIVE)
-    add_full_output_test(${name})
-    add_out_of_memory_test(${name})
+    add_report_checks(${name})
   endif()
 endfunction()
 
-# A report that cannot be written in full is a failure, not a success.
-function(add_full_output_test program)
-  if(NOT BUILD_TESTING OR NOT EXISTS /dev/full)
-    return()
-  endif()
-  add_test(NAME full_output.${program}
-    COMMAND sh ${FULL_OUTPUT_RUNNER} $<TARGET_FILE:${program}>
+# Whole-program checks of a report program, each a script of tests/ run in samples/:
+#   full_output.NAME    a report that cannot be written in full is a failure, not a
+#                       success (standard output on /dev/full);
+#   out_of_memory.NAME  exhausted memory ends a report with one line, never an abort.
+#                       Run where the program is linked statically: the sanitizers
+#                       reserve more address space than any limit leaves, and a dynamic
+#                       loader fails first in ways of its own.
+function(add_sample_check check program script)
+  add_test(NAME ${check}.${program}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} $<TARGET_FILE:${program}>
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
-  set_tests_properties(full_output.${program} PROPERTIES LABELS golden)
+  set_tests_properties(${check}.${program} PROPERTIES LABELS golden)
 endfunction()
 
-# Exhausted memory ends a report with one line, never an abort. Run where the program
-# is linked statically: the sanitizers reserve more address space than any limit
-# leaves, and a dynamic loader fails first in ways of its own.
-set(OUT_OF_MEMORY_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_out_of_memory.sh)
-function(add_out_of_memory_test program)
-  if(NOT BUILD_TESTING OR SANITIZE OR NOT STATIC_PROGRAMS)
+function(add_report_checks program)
+  if(NOT BUILD_TESTING)
     return()
   endif()
-  add_test(NAME out_of_memory.${program}
-    COMMAND bash ${OUT_OF_MEMORY_RUNNER} $<TARGET_FILE:${program}>
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
-  set_tests_properties(out_of_memory.${program} PROPERTIES LABELS golden)
+  if(EXISTS /dev/full)
+    add_sample_check(full_output ${program} run_full_output.sh)
+  endif()
+  if(STATIC_PROGRAMS AND NOT SANITIZE)
+    add_sample_check(out_of_memory ${program} run_out_of_memory.sh)
+  endif()
 endfunction()
 
 function(add_golden_cases program directory)
