@@ -23,6 +23,7 @@
 //   stdout closed          the same for standard output
 //   stdin repeat TEXT N    standard input is a pipe that carries TEXT N times, then ends
 //   memory limit MB        the program's address space is limited to MB mebibytes
+//   ignore NAME            the program starts with SIGNAME ignored
 // Actions:
 //   key TEXT       wait until the program waits at a fresh "Command:  " with the
 //                  terminal in single-key mode, then press the one key TEXT
@@ -33,6 +34,8 @@
 //   eof            wait as for line, then press Ctrl-D (end of input) at the empty line
 //   signal NAME... wait as for key, then send SIGNAME from outside; the program must end
 //                  by that signal. With several names the whole case runs once for each.
+//   send NAME      wait as for key, then send SIGNAME from outside; the program must
+//                  go on (a signal it ignores)
 //   stop           wait as for key, then send SIGTSTP from outside; the program must
 //                  stop, and the terminal must then hold the settings from before the
 //                  program started. The harness takes the terminal back, as a shell does
@@ -76,7 +79,7 @@ constexpr int wait_limit_ms = 30000;
 constexpr const char* command_prompt = "Command:  ";
 constexpr const char* item_prompt = "   New item:  ";
 
-enum class action_kind { key, keys, line, eof, signal, stop, resume, storm };
+enum class action_kind { key, keys, line, eof, signal, send, stop, resume, storm };
 
 struct action {
     action_kind kind;
@@ -100,6 +103,7 @@ struct session_case {
     std::string repeated_text;
     long long repeat_count = 0;
     long long memory_limit_mb = 0;   // 0: no limit
+    std::vector<int> ignored_signals;
 };
 
 [[noreturn]] void broken(const std::string& why) {
@@ -234,7 +238,7 @@ session_case load_case(const std::string& folder) {
         const std::string where = "script line " + std::to_string(line_number) + ": ";
         const std::vector<std::string> words = words_of(rest);
         const bool set_up = word == "terminal" || word == "stdin" || word == "stdout" ||
-                            word == "memory";
+                            word == "memory" || word == "ignore";
         if (set_up && !result.actions.empty()) {
             broken(where + "set-up lines come before the actions");
         }
@@ -258,6 +262,10 @@ session_case load_case(const std::string& folder) {
         }
         if (word == "memory" && words.size() == 2 && words[0] == "limit") {
             result.memory_limit_mb = count_from(words[1], where);
+            continue;
+        }
+        if (word == "ignore" && words.size() == 1 && signal_by_name(words[0]) != 0) {
+            result.ignored_signals.push_back(signal_by_name(words[0]));
             continue;
         }
         action next{action_kind::key, decode_text(rest, line_number), {}, 0, line_number};
@@ -285,6 +293,9 @@ session_case load_case(const std::string& folder) {
             if (next.text.size() != 1) {
                 broken(where + "storm takes exactly one key");
             }
+        } else if (word == "send" && words.size() == 1 && signal_by_name(words[0]) != 0) {
+            next.kind = action_kind::send;
+            next.signal_numbers.push_back(signal_by_name(words[0]));
         } else if (word == "signal") {
             next.kind = action_kind::signal;
             for (const std::string& name : words) {
@@ -482,6 +493,9 @@ void start_command(const session_case& c, char** command, int input, int error_f
     }
     if (c.output == stream_setup::closed) {
         close(STDOUT_FILENO);
+    }
+    for (const int ignored : c.ignored_signals) {
+        signal(ignored, SIG_IGN);
     }
     // Signals that dump core leave no file behind in the test folder.
     const rlimit no_core{0, 0};
@@ -685,6 +699,36 @@ private:
         return ready;
     }
 
+    // True when the key just sent waits in the terminal's input queue, to be read.
+    bool key_queued() const {
+#ifdef FIONREAD
+        int queued = 0;
+        return ioctl(slave_, FIONREAD, &queued) == 0 && queued > 0;
+#else
+        return false;
+#endif
+    }
+
+    // Waits until the terminal has taken in the key just sent: it is queued for the
+    // program, or the program has read it (it left single-key mode, or its next prompt
+    // is out). A key the terminal takes in only once the program is stopped would be
+    // echoed by the terminal itself, as any key typed for a stopped job is; the storm
+    // stops the program only after that point, so that its transcript is fixed.
+    bool wait_until_key_arrived(const std::string& where) {
+        const long long deadline = now_ms() + wait_limit_ms;
+        while (!key_queued() && single_key_mode()) {
+            collect(master_, raw_, 0);
+            if (count_of(read_as_shown(raw_), command_prompt) > keys_sent_ || child_ended()) {
+                return true;
+            }
+            if (now_ms() > deadline) {
+                result_.failure = "timed out waiting for the key to arrive" + where;
+                return false;
+            }
+        }
+        return true;
+    }
+
     void send(const std::string& bytes) {
         if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
             broken("cannot write to the terminal");
@@ -756,6 +800,12 @@ private:
             result_.expected_signal = signal_number;
             kill(child_, signal_number);
             return false;
+        case action_kind::send:
+            if (!wait_for_key_prompt(where)) {
+                return false;
+            }
+            kill(child_, next.signal_numbers.front());
+            return true;
         case action_kind::stop:
             return wait_for_key_prompt(where) && stop_program(where);
         case action_kind::resume:
@@ -767,12 +817,15 @@ private:
                             [&] { return single_key_mode(); });
         case action_kind::storm:
             for (int round = 0; round < next.rounds; ++round) {
-                const std::string at = " (round " + std::to_string(round + 1) + where.substr(1);
+                const std::string at = " (round " + std::to_string(round + 1) + ", " + where.substr(2);
                 if (!wait_for_key_prompt(at)) {
                     return false;
                 }
                 keys_sent_ += 1;
                 send(next.text);
+                if (!wait_until_key_arrived(at)) {
+                    return false;
+                }
                 // The stop lands anywhere from the key's arrival to the next prompt.
                 const long long until = now_us() + (round * 7) % 60;
                 while (now_us() < until) {
