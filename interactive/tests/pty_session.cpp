@@ -634,7 +634,7 @@ private:
 
     // In the program's process, before it starts: its own process group, in the
     // foreground, with the terminal as its standard streams.
-    void become_foreground_job() {
+    void become_foreground_job() const {
         setpgid(0, 0);
         tcsetpgrp(slave_, getpid());
         signal(SIGTTOU, SIG_DFL);
@@ -716,6 +716,7 @@ private:
     // stops the program only after that point, so that its transcript is fixed.
     bool wait_until_key_arrived(const std::string& where) {
         const long long deadline = now_ms() + wait_limit_ms;
+        // cppcheck-suppress knownConditionTrueFalse ; FIONREAD is in a system header it skips
         while (!key_queued() && single_key_mode()) {
             collect(master_, raw_, 0);
             if (count_of(read_as_shown(raw_), command_prompt) > keys_sent_ || child_ended()) {
@@ -729,7 +730,7 @@ private:
         return true;
     }
 
-    void send(const std::string& bytes) {
+    void send(const std::string& bytes) const {
         if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
             broken("cannot write to the terminal");
         }
