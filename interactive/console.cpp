@@ -11,18 +11,13 @@
 
 namespace {
 
-// The controlling terminal, or -1 when there is none. Opened once by console_open and
-// read by every key_read and by the signal handlers, which cannot be handed it.
+// The controlling terminal (-1: none); opened once, read by every key_read and handler.
 int terminal = -1;
-// The terminal's settings from before single-key mode. Taken by each key_read before
-// it changes them, and put back by the same key_read or by a handler that runs while
-// it waits.
+// The settings from before single-key mode; the handlers put them back mid-key_read.
 termios saved_settings{};
-// The single-key settings of the key_read under way; the stop handler takes them again
-// when the program is continued, without reading the terminal.
+// The single-key settings of this key_read; the stop handler retakes them on continue.
 termios single_key_settings{};
-// 1 while the terminal holds single_key_settings, so that saved_settings must be put
-// back; read by the handlers, hence program-wide and of a signal-safe type.
+// 1 while the terminal holds single_key_settings; read by the handlers mid-key_read.
 volatile std::sig_atomic_t single_key_active = 0;
 
 // Every signal that can be blocked, less the two that stop a process of a background

@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-// While set, every allocation that may fail fails, as when no node can be had; set and
-// cleared around one call by the tests, read by the replaced operator new.
+// Set by a test around one call; the replaced operator new then fails, as with no memory.
 static bool refuse_nodes = false;
 
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
