@@ -51,14 +51,8 @@ constexpr int ending_signals[] = {
 #endif
 };
 
-// Takes single-key mode: line editing off (ICANON, and IEXTEN with it, so that no key
-// is held back as a literal-next or similar prefix), no echo from the terminal itself
-// (ECHO: key_read writes the echo), keys that raise signals arrive as bytes instead
-// (ISIG: Ctrl-C is byte 3, Ctrl-Z byte 26), no flow control (IXON: Ctrl-S and Ctrl-Q are
-// keys), Enter arrives as byte 13 (ICRNL off), and each read returns as soon as one byte
-// is there (VMIN 1, VTIME 0). TCSANOW takes effect at once and discards nothing, so keys
-// typed ahead and the rest of a multi-byte key are read in turn. False when the
-// terminal refuses; it is then unchanged.
+// Saves the terminal's settings and takes single-key mode, both with the handled
+// signals blocked. False when the terminal refuses; it is then unchanged.
 bool enter_single_key_mode() {
     const sigset_t mask = settings_change_mask();
     sigset_t previous;
@@ -66,10 +60,22 @@ bool enter_single_key_mode() {
     bool entered = false;
     if (tcgetattr(terminal, &saved_settings) == 0) {
         single_key_settings = saved_settings;
-        single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | IEXTEN | ECHO | ISIG);
-        single_key_settings.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+        // No line editing: a key is delivered at once, without Enter. IEXTEN goes too,
+        // so that no key is held back as a literal-next prefix.
+        single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | IEXTEN);
+        // key_read writes the echo itself, after the key is read.
+        single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        // Ctrl-C, Ctrl-Z and Ctrl-\ arrive as keys (bytes 3, 26, 28), not as signals.
+        single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+        // Ctrl-S and Ctrl-Q arrive as keys too, not as flow control.
+        single_key_settings.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        // Enter arrives as the byte it sends, 13, not translated to a line end.
+        single_key_settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+        // A read returns as soon as one byte is there, with no timer.
         single_key_settings.c_cc[VMIN] = 1;
         single_key_settings.c_cc[VTIME] = 0;
+        // TCSANOW takes effect at once and discards nothing: keys typed ahead and the
+        // rest of a multi-byte key are read in turn.
         entered = tcsetattr(terminal, TCSANOW, &single_key_settings) == 0;
         single_key_active = entered ? 1 : 0;
     }
