@@ -5,8 +5,10 @@
 // slot 0 is never used, and a slot above stack_count keeps whatever it last held but
 // is not part of the stack.
 #include "program_entry/program_entry.hpp"
+#include "interactive/array_stack_commands.hpp"
 #include "interactive/command_loop.hpp"
 
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 
@@ -14,14 +16,14 @@ namespace {
 
 constexpr std::int16_t stack_capacity = 7;
 
+// The stack, built up and taken down over the whole run, one command at a time.
 std::int16_t stack_items[stack_capacity + 1] = {};
 std::int16_t stack_count = 0;
-std::int16_t new_item = 0;
-std::int16_t show_index = 0;
 
 // The number is read first, also when the stack is full.
 void add_item() {
-    if (!read_item(new_item)) {
+    const std::optional<std::int16_t> new_item = read_item(stdin, stdout);
+    if (!new_item) {
         return;
     }
     if (stack_count >= stack_capacity) {
@@ -29,18 +31,20 @@ void add_item() {
         return;
     }
     ++stack_count;
-    stack_items[stack_count] = new_item;
-    std::printf("   Item  %d added \n", new_item);
+    stack_items[stack_count] = *new_item;
+    std::printf("   Item  %d added \n", *new_item);
 }
 
+// REQUIRES: the stack holds an item.
 void remove_item() {
+    assert(stack_count > 0);
     std::printf("   Item %d removed;\n", stack_items[stack_count]);
     --stack_count;
 }
 
 void show_stack() {
     std::printf("   ");
-    for (show_index = stack_count; show_index >= 1; --show_index) {
+    for (std::int16_t show_index = stack_count; show_index >= 1; --show_index) {
         std::printf("%d ", stack_items[show_index]);
     }
     std::printf("END\n");
@@ -51,8 +55,14 @@ bool stack_empty() {
 }
 
 // array_stack holds nothing on the heap, so nothing is released at the end.
-const command_actions actions{&array_stack_commands, stack_empty, add_item, remove_item,
-                              show_stack, nullptr, "Good-bye!\n", nullptr};
+constexpr command_actions actions{
+    .keys = &array_stack_commands,
+    .structure_empty = stack_empty,
+    .add = add_item,
+    .remove = remove_item,
+    .show = show_stack,
+    .good_bye = "Good-bye!\n",
+};
 
 }  // namespace
 

@@ -1,62 +1,30 @@
 #include "interactive/command_loop.hpp"
 
 #include "interactive/console.hpp"
+#include "interactive/number_scan.hpp"
+#include "program_entry/program_entry.hpp"
 
-#include <cstdio>
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
-constexpr key_binding list_reverse_keys[] = {
-    {'i', command_code::invert}, {'a', command_code::add}, {'r', command_code::remove},
-    {'q', command_code::quit},   {'s', command_code::show},
-};
-constexpr key_binding stack_and_list_keys[] = {
-    {'a', command_code::add}, {'r', command_code::remove},
-    {'q', command_code::quit}, {'s', command_code::show},
-};
-
-}  // namespace
-
-const command_table list_reverse_commands{
-    list_reverse_keys, "   List empty!\n", "   Chr(%c) is not a q r i or s!\n"};
-const command_table list_sorted_commands{
-    stack_and_list_keys, "   List empty!\n", "   Chr(%c) is not a q r or s!\n"};
-const command_table list_stack_commands{
-    stack_and_list_keys, "   List empty!\n", "   Chr(%c) is not a q r or s!\n"};
-const command_table array_stack_commands{
-    stack_and_list_keys, "   Stack empty!\n", "   Chr(%c) is not a q r or s!\n"};
-
-command_code command_for_key(const command_table& table, int key) {
-    for (const key_binding& binding : table.bindings) {
-        if (static_cast<unsigned char>(binding.key) == key) {
-            return binding.command;
-        }
-    }
-    return command_code::no_command;
-}
-
-command_code read_command(const command_table& table, bool structure_empty) {
-    for (;;) {
-        std::printf("Command:  ");
-        const int key = key_read();
-        std::printf("\n");
-        if (key == no_key) {
-            return command_code::quit;
-        }
-        const command_code command = command_for_key(table, key);
-        if (command == command_code::remove && structure_empty) {
-            std::printf("%s", table.empty_message);
-            continue;
-        }
-        if (command == command_code::no_command) {
-            std::printf(table.refusal_message, key);
-        }
-        return command;
+// Flushes the prompt out and ends the program when standard output fails, as the
+// report programs end: one line naming standard output and its cause.
+void check_standard_output() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        throw fatal_error("standard output", std::strerror(errno));
     }
 }
 
-void run_command_loop(const command_actions& actions) {
-    console_open();
+[[maybe_unused]] bool table_selects(const command_table& table, command_code command) {
+    return std::any_of(table.bindings.begin(), table.bindings.end(),
+                       [command](const key_binding& binding) { return binding.command == command; });
+}
+
+void carry_out_commands(const command_actions& actions) {
     command_code current_command = command_code::no_command;
     while (current_command != command_code::quit) {
         current_command = read_command(*actions.keys, actions.structure_empty());
@@ -80,23 +48,76 @@ void run_command_loop(const command_actions& actions) {
             break;
         }
     }
+}
+
+}  // namespace
+
+command_code command_for_key(const command_table& table, int key) {
+    for (const key_binding& binding : table.bindings) {
+        if (static_cast<unsigned char>(binding.key) == key) {
+            return binding.command;
+        }
+    }
+    return command_code::no_command;
+}
+
+command_code read_command(const command_table& table, bool structure_empty) {
+    assert(table.empty_message != nullptr && table.refusal_message != nullptr);
+    for (;;) {
+        std::printf("Command:  ");
+        check_standard_output();
+        const int key = key_read();
+        std::printf("\n");
+        if (key == no_key) {
+            return command_code::quit;
+        }
+        const command_code command = command_for_key(table, key);
+        if (command == command_code::remove && structure_empty) {
+            std::printf("%s", table.empty_message);
+            continue;
+        }
+        if (command == command_code::no_command) {
+            std::printf(table.refusal_message, key);
+        }
+        return command;
+    }
+}
+
+void run_command_loop(const command_actions& actions) {
+    assert(actions.keys != nullptr && actions.structure_empty != nullptr &&
+           actions.add != nullptr && actions.remove != nullptr && actions.show != nullptr &&
+           actions.good_bye != nullptr);
+    assert(actions.invert != nullptr || !table_selects(*actions.keys, command_code::invert));
+    console_open();
+    try {
+        carry_out_commands(actions);
+    } catch (...) {
+        if (actions.release != nullptr) {
+            actions.release();
+        }
+        throw;
+    }
     if (actions.release != nullptr) {
         actions.release();
     }
 }
 
-bool read_item(std::int16_t& new_item) {
-    std::printf("   New item:  ");
-    int number = 0;
-    if (std::scanf("%d", &number) != 1) {
-        int character = 0;
-        do {
-            character = std::getchar();
-        } while (character != '\n' && character != EOF);
-        std::printf("   Not a number!\n");
-        return false;
+std::optional<std::int16_t> read_item(std::FILE* in, std::FILE* out) {
+    assert(in != nullptr && out != nullptr);
+    std::fprintf(out, "   New item:  ");
+    const std::optional<std::int16_t> number = scan_integer(in);
+    if (!number) {
+        // What stopped the scan and the rest of its line go, so that the next add
+        // waits for a new line; at the end of the input there is nothing to discard.
+        if (std::feof(in) == 0 && std::ferror(in) == 0) {
+            int character = 0;
+            do {
+                character = std::getc(in);
+            } while (character != '\n' && character != EOF);
+        }
+        std::fprintf(out, "   Not a number!\n");
     }
-    // Wraps modulo 65536: the conversions to unsigned types are defined for every value.
-    new_item = static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned>(number)));
-    return true;
+    // On a terminal the end of input is one Ctrl-D, not a lasting state.
+    std::clearerr(in);
+    return number;
 }

@@ -2,12 +2,12 @@
 
 #include "interactive/command_loop.hpp"
 
-#include <cstdio>
+#include <cassert>
 
 namespace {
 
+// The program's list, built up and taken down over the whole run, one command at a time.
 list_node* list_head = nullptr;
-std::int16_t new_item = 0;   // the number read last; kept from one add to the next
 
 }  // namespace
 
@@ -15,28 +15,32 @@ bool linked_list_empty() {
     return list_head == nullptr;
 }
 
-void add_linked_item(bool (*insert)(list_node*&, std::int16_t), const char* added_format) {
-    if (!read_item(new_item)) {
+void add_linked_item(std::FILE* in, std::FILE* out, insert_operation insert,
+                     const char* added_format) {
+    assert(insert != nullptr && added_format != nullptr);
+    const std::optional<std::int16_t> new_item = read_item(in, out);
+    if (!new_item) {
         return;
     }
-    if (!insert(list_head, new_item)) {
-        std::printf("%s", memory_full_message);
+    if (!insert(list_head, *new_item)) {
+        std::fprintf(out, "%s", memory_full_message);
         return;
     }
-    std::printf(added_format, new_item);
+    std::fprintf(out, added_format, *new_item);
 }
 
 void remove_linked_item() {
+    assert(list_head != nullptr);
     std::printf("   Item %d removed;\n", remove_first(list_head));
 }
 
 void show_linked_items() {
-    show_list(list_head);
+    show_list(stdout, list_head);
 }
 
 void invert_linked_items() {
     invert_list(list_head);
-    show_list(list_head);
+    show_list(stdout, list_head);
 }
 
 void release_linked_items() {

@@ -4,16 +4,24 @@
 #include "program_entry/program_entry.hpp"
 #include "interactive/command_loop.hpp"
 #include "interactive/linked_program.hpp"
+#include "interactive/list_reverse_commands.hpp"
 
 namespace {
 
 void add_item() {
-    add_linked_item(insert_item_reverse, "   Item %d added; \n");
+    add_linked_item(stdin, stdout, insert_item_reverse, "   Item %d added; \n");
 }
 
-const command_actions actions{&list_reverse_commands, linked_list_empty, add_item,
-                              remove_linked_item, show_linked_items, invert_linked_items,
-                              "Good-bye!", release_linked_items};
+constexpr command_actions actions{
+    .keys = &list_reverse_commands,
+    .structure_empty = linked_list_empty,
+    .add = add_item,
+    .remove = remove_linked_item,
+    .show = show_linked_items,
+    .invert = invert_linked_items,
+    .good_bye = "Good-bye!",
+    .release = release_linked_items,
+};
 
 }  // namespace
 

@@ -3,18 +3,25 @@
 #include "program_entry/program_entry.hpp"
 #include "interactive/command_loop.hpp"
 #include "interactive/linked_program.hpp"
+#include "interactive/list_stack_commands.hpp"
 
 namespace {
 
 // A push makes the new node the first one, the top; its line has no blank before the
 // line end, unlike the list programs'.
 void push_new_item() {
-    add_linked_item(push_item, "   Item %d added;\n");
+    add_linked_item(stdin, stdout, push_item, "   Item %d added;\n");
 }
 
-const command_actions actions{&list_stack_commands, linked_list_empty, push_new_item,
-                              remove_linked_item, show_linked_items, nullptr, "Good-bye!",
-                              release_linked_items};
+constexpr command_actions actions{
+    .keys = &list_stack_commands,
+    .structure_empty = linked_list_empty,
+    .add = push_new_item,
+    .remove = remove_linked_item,
+    .show = show_linked_items,
+    .good_bye = "Good-bye!",
+    .release = release_linked_items,
+};
 
 }  // namespace
 

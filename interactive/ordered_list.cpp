@@ -1,6 +1,6 @@
 #include "interactive/ordered_list.hpp"
 
-#include <cstdio>
+#include <cassert>
 #include <new>
 
 namespace {
@@ -72,6 +72,7 @@ bool push_item(list_node*& head, std::int16_t value) {
 }
 
 std::int16_t remove_first(list_node*& head) {
+    assert(head != nullptr);
     list_node* removed = head;
     head = removed->next;
     const std::int16_t value = removed->value;
@@ -91,12 +92,13 @@ void invert_list(list_node*& head) {
     head = behind;
 }
 
-void show_list(const list_node* first) {
-    std::printf("   Content:  ");
+void show_list(std::FILE* out, const list_node* first) {
+    assert(out != nullptr);
+    std::fprintf(out, "   Content:  ");
     for (const list_node* node = first; node != nullptr; node = node->next) {
-        std::printf("%d ", node->value);
+        std::fprintf(out, "%d ", node->value);
     }
-    std::printf("END\n");
+    std::fprintf(out, "END\n");
 }
 
 void release_list(list_node*& head) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 struct list_node {
     std::int16_t value = 0;
@@ -36,14 +37,17 @@ bool insert_item_sorted(list_node*& head, std::int16_t value);
 // the list is then unchanged.
 bool push_item(list_node*& head, std::int16_t value);
 
-// Requires a non-empty list. Unlinks the first node, releases it and returns its value.
+// Unlinks the first node, releases it and returns its value.
+// REQUIRES: `head` is not none.
 std::int16_t remove_first(list_node*& head);
 
 // Reverses the list in place; an empty list stays empty.
 void invert_list(list_node*& head);
 
-// Writes "   Content:  ", each value from `first` along next with "%d ", then "END\n".
-void show_list(const list_node* first);
+// Writes "   Content:  ", each value from `first` along next with "%d ", then "END\n",
+// to `out`.
+// REQUIRES: `out` is an open stream.
+void show_list(std::FILE* out, const list_node* first);
 
 // Releases every node, the first node first, and leaves `head` none.
 void release_list(list_node*& head);

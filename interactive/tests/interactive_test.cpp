@@ -1,16 +1,24 @@
+#include "interactive/array_stack_commands.hpp"
 #include "interactive/command_loop.hpp"
+#include "interactive/linked_program.hpp"
+#include "interactive/list_reverse_commands.hpp"
+#include "interactive/list_sorted_commands.hpp"
+#include "interactive/list_stack_commands.hpp"
+#include "interactive/number_scan.hpp"
 #include "interactive/ordered_list.hpp"
+#include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-// While set, every allocation that may fail fails, as when no node can be had.
+// Set by a test around one call; the replaced operator new then fails, as with no memory.
 static bool refuse_nodes = false;
 
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
@@ -45,8 +53,6 @@ struct placement_case {
     friend void PrintTo(const placement_case& c, std::ostream* out) { *out << c.name; }
 };
 
-using insert_operation = bool (*)(list_node*&, std::int16_t);
-
 void build(list_node*& head, const std::vector<int>& steps, insert_operation insert) {
     for (const int step : steps) {
         if (step == invert) {
@@ -60,7 +66,7 @@ void build(list_node*& head, const std::vector<int>& steps, insert_operation ins
 class Placement : public testing::TestWithParam<placement_case> {};
 
 // Both programs' insert operations must build the same list from the same adds.
-TEST_P(Placement, BothInsertVariantsBuildTheExpectedList) {
+TEST_P(Placement, BothInsertsAgree) {
     const placement_case& c = GetParam();
     for (const insert_operation insert : {insert_item_reverse, insert_item_sorted}) {
         list_node* head = nullptr;
@@ -184,7 +190,7 @@ struct key_table_case {
 
 class KeyTable : public testing::TestWithParam<key_table_case> {};
 
-TEST_P(KeyTable, OnlyTheLowerCaseCommandLettersSelectACommand) {
+TEST_P(KeyTable, OnlyTheCommandLettersSelect) {
     const key_table_case& c = GetParam();
     for (int key = 0; key <= 255; ++key) {
         command_code expected = command_code::no_command;
@@ -216,5 +222,172 @@ INSTANTIATE_TEST_SUITE_P(Programs, KeyTable, testing::Values(
     key_table_case{"array_stack", &array_stack_commands, false,
                    "   Stack empty!\n", "   Chr(%c) is not a q r or s!\n"}),
     [](const testing::TestParamInfo<key_table_case>& param_info) { return param_info.param.program; });
+
+// --- showing a list -------------------------------------------------------------
+
+TEST(ShowList, WritesEachValueFromTheFirstNode) {
+    struct show_case {
+        std::vector<int> pushed;
+        const char* expected;
+    };
+    const show_case cases[] = {
+        {{}, "   Content:  END\n"},
+        {{7}, "   Content:  7 END\n"},
+        {{-32768, 0, 32767, -1}, "   Content:  -1 32767 0 -32768 END\n"},
+    };
+    for (const show_case& c : cases) {
+        list_node* head = nullptr;
+        for (const int value : c.pushed) {
+            ASSERT_TRUE(push_item(head, static_cast<std::int16_t>(value)));
+        }
+        EXPECT_EQ(printed_text([&](std::FILE* out) { show_list(out, head); }), c.expected);
+        release_list(head);
+    }
+}
+
+// --- scanning a number ----------------------------------------------------------
+
+// A temporary stream that holds `text`, read from its start.
+std::FILE* stream_holding(const std::string& text) {
+    std::FILE* stream = std::tmpfile();
+    if (stream != nullptr) {
+        std::fwrite(text.data(), 1, text.size(), stream);
+        std::rewind(stream);
+    }
+    return stream;
+}
+
+// What is left unread in `stream`, to its end.
+std::string rest_of(std::FILE* stream) {
+    std::string rest;
+    for (int character = std::getc(stream); character != EOF; character = std::getc(stream)) {
+        rest += static_cast<char>(character);
+    }
+    return rest;
+}
+
+struct number_case {
+    const char* name;
+    std::string text;
+    std::optional<int> expected;
+    std::string left_unread;
+    friend void PrintTo(const number_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class ScanInteger : public testing::TestWithParam<number_case> {};
+
+// Every number is stored as its value modulo 65536 read as a signed 16-bit Integer,
+// however long it is; the character that ends it stays for the next scan.
+TEST_P(ScanInteger, Wraps) {
+    const number_case& c = GetParam();
+    std::FILE* in = stream_holding(c.text);
+    ASSERT_NE(in, nullptr);
+    const std::optional<std::int16_t> scanned = scan_integer(in);
+    EXPECT_EQ(scanned.has_value(), c.expected.has_value());
+    if (scanned && c.expected) {
+        EXPECT_EQ(*scanned, *c.expected);
+    }
+    EXPECT_EQ(rest_of(in), c.left_unread);
+    std::fclose(in);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScanInteger, testing::Values(
+    number_case{"zero", "0\n", 0, "\n"},
+    number_case{"leading_space_and_lines", " \t\n\r\n  42 rest", 42, " rest"},
+    number_case{"plus_sign", "+5\n", 5, "\n"},
+    number_case{"minus_zero", "-0\n", 0, "\n"},
+    number_case{"leading_zeros", "000123x", 123, "x"},
+    number_case{"hex_is_not_read", "0x10", 0, "x10"},
+    number_case{"at_end_of_input", "17", 17, ""},
+    number_case{"two_numbers", "8 9\n", 8, " 9\n"},
+    number_case{"max_16_bits", "32767\n", 32767, "\n"},
+    number_case{"two_to_15", "32768\n", -32768, "\n"},
+    number_case{"min_16_bits", "-32768\n", -32768, "\n"},
+    number_case{"below_min_16_bits", "-32769\n", 32767, "\n"},
+    number_case{"forty_thousand", "40000\n", -25536, "\n"},
+    number_case{"two_to_16_less_1", "65535\n", -1, "\n"},
+    number_case{"two_to_16", "65536\n", 0, "\n"},
+    number_case{"two_to_16_plus_1", "65537\n", 1, "\n"},
+    number_case{"minus_two_to_16", "-65536\n", 0, "\n"},
+    number_case{"minus_two_to_16_less_1", "-65537\n", -1, "\n"},
+    number_case{"two_to_31_less_1", "2147483647\n", -1, "\n"},
+    number_case{"two_to_31", "2147483648\n", 0, "\n"},
+    number_case{"minus_two_to_31", "-2147483648\n", 0, "\n"},
+    number_case{"minus_two_to_31_less_1", "-2147483649\n", -1, "\n"},
+    number_case{"two_to_32_less_1", "4294967295\n", -1, "\n"},
+    number_case{"two_to_32", "4294967296\n", 0, "\n"},
+    number_case{"two_to_32_plus_1", "4294967297\n", 1, "\n"},
+    number_case{"two_to_63_less_1", "9223372036854775807\n", -1, "\n"},
+    number_case{"two_to_63", "9223372036854775808\n", 0, "\n"},
+    number_case{"minus_two_to_63", "-9223372036854775808\n", 0, "\n"},
+    number_case{"minus_two_to_63_less_1", "-9223372036854775809\n", -1, "\n"},
+    number_case{"two_to_64_less_1", "18446744073709551615\n", -1, "\n"},
+    number_case{"two_to_64", "18446744073709551616\n", 0, "\n"},
+    number_case{"two_to_64_plus_1", "18446744073709551617\n", 1, "\n"},
+    number_case{"minus_two_to_64_less_1", "-18446744073709551617\n", -1, "\n"},
+    number_case{"twenty_one_digits", "123456789012345678901\n", 27701, "\n"},
+    number_case{"two_to_128_plus_1", "340282366920938463463374607431768211457\n", 1, "\n"},
+    number_case{"five_thousand_nines", std::string(5000, '9').append("\n"), -1, "\n"},
+    number_case{"minus_five_thousand_nines", std::string("-").append(5000, '9').append("\n"), 1, "\n"},
+    number_case{"ten_to_4001_plus_7", std::string("1").append(4000, '0').append("7 x"), 7, " x"},
+    number_case{"word", "abc\n", std::nullopt, "abc\n"},
+    number_case{"sign_alone", "- 5\n", std::nullopt, " 5\n"},
+    number_case{"two_signs", "+-5\n", std::nullopt, "-5\n"},
+    number_case{"only_white_space", " \n\n", std::nullopt, ""},
+    number_case{"empty_input", "", std::nullopt, ""}),
+    [](const testing::TestParamInfo<number_case>& param_info) { return param_info.param.name; });
+
+// --- reading an item ------------------------------------------------------------
+
+TEST(ReadItem, AWordGoesWithTheRestOfItsLine) {
+    std::FILE* in = stream_holding("abc 5\n7\n");
+    ASSERT_NE(in, nullptr);
+    std::optional<std::int16_t> first;
+    EXPECT_EQ(printed_text([&](std::FILE* out) { first = read_item(in, out); }),
+              "   New item:     Not a number!\n");
+    EXPECT_FALSE(first.has_value());
+    std::optional<std::int16_t> second;
+    EXPECT_EQ(printed_text([&](std::FILE* out) { second = read_item(in, out); }),
+              "   New item:  ");
+    EXPECT_EQ(second, std::optional<std::int16_t>{7});
+    std::fclose(in);
+}
+
+// The end of the input is not kept as a state of the stream, so that on a terminal
+// the next add reads a new line; a file that has ended meets its end again.
+TEST(ReadItem, TheEndOfTheInputIsNotKept) {
+    for (const char* text : {"", "  \n", "-", "12"}) {
+        std::FILE* in = stream_holding(text);
+        ASSERT_NE(in, nullptr);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            printed_text([&](std::FILE* out) { read_item(in, out); });
+            EXPECT_EQ(std::feof(in), 0) << '"' << text << "\" attempt " << attempt;
+        }
+        EXPECT_EQ(printed_text([&](std::FILE* out) { EXPECT_FALSE(read_item(in, out)); }),
+                  "   New item:     Not a number!\n");
+        std::fclose(in);
+    }
+}
+
+// --- the add action of the linked programs ----------------------------------------
+
+TEST(AddLinkedItem, WritesTheAddedLineOrMemoryFull) {
+    std::FILE* in = stream_holding("5\n6\n");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(printed_text([&](std::FILE* out) {
+                  add_linked_item(in, out, insert_item_sorted, "   Item %d added; \n");
+              }),
+              "   New item:     Item 5 added; \n");
+    refuse_nodes = true;
+    const std::string refused = printed_text([&](std::FILE* out) {
+        add_linked_item(in, out, insert_item_sorted, "   Item %d added; \n");
+    });
+    refuse_nodes = false;
+    EXPECT_EQ(refused, "   New item:     Memory full!\n");
+    EXPECT_FALSE(linked_list_empty());
+    release_linked_items();
+    EXPECT_TRUE(linked_list_empty());
+    std::fclose(in);
+}
 
 }  // namespace

@@ -1,0 +1,16 @@
+// list_stack's keys: a (push), r (pop), s (show) and q (quit); every other key is
+// refused. An empty stack answers r as the lists do, "List empty!".
+#pragma once
+
+#include "interactive/command_loop.hpp"
+
+inline constexpr key_binding list_stack_keys[] = {
+    {'a', command_code::add}, {'r', command_code::remove},
+    {'q', command_code::quit}, {'s', command_code::show},
+};
+
+inline constexpr command_table list_stack_commands{
+    .bindings = list_stack_keys,
+    .empty_message = "   List empty!\n",
+    .refusal_message = "   Chr(%c) is not a q r or s!\n",
+};

@@ -1,0 +1,51 @@
+#include "interactive/number_scan.hpp"
+
+#include <cassert>
+
+namespace {
+
+// The white space of the C locale, which "%d" skips.
+bool is_space(int character) {
+    return character == ' ' || character == '\t' || character == '\n' || character == '\v' ||
+           character == '\f' || character == '\r';
+}
+
+bool is_digit(int character) {
+    return character >= '0' && character <= '9';
+}
+
+}  // namespace
+
+std::optional<std::int16_t> scan_integer(std::FILE* in) {
+    assert(in != nullptr);
+    int character = std::getc(in);
+    while (is_space(character)) {
+        character = std::getc(in);
+    }
+    const bool negative = character == '-';
+    if (character == '-' || character == '+') {
+        character = std::getc(in);
+    }
+    if (!is_digit(character)) {
+        if (character != EOF) {
+            std::ungetc(character, in);
+        }
+        return std::nullopt;
+    }
+    // Unsigned arithmetic wraps modulo 2^32, and 65536 divides 2^32, so keeping only
+    // the low 16 bits after each digit gives the whole number's value modulo 65536.
+    std::uint32_t value = 0;
+    while (is_digit(character)) {
+        value = (value * 10u + static_cast<std::uint32_t>(character - '0')) & 0xFFFFu;
+        character = std::getc(in);
+    }
+    if (character != EOF) {
+        std::ungetc(character, in);
+    }
+    if (negative) {
+        value = (0u - value) & 0xFFFFu;
+    }
+    // The conversion of a value above 32767 to the signed type is defined (modulo 2^16)
+    // since C++20.
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
