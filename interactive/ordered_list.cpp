@@ -6,7 +6,12 @@
 namespace {
 
 list_node* create_node(std::int16_t value) {
+    // A node that cannot be had is answered with "Memory full!" by the caller, so the
+    // program-wide handler that ends the program on exhausted memory is set aside for
+    // this one allocation: without it, a failed nothrow new yields none.
+    const std::new_handler program_handler = std::set_new_handler(nullptr);
     list_node* node = new (std::nothrow) list_node;
+    std::set_new_handler(program_handler);
     if (node != nullptr) {
         node->value = value;
     }

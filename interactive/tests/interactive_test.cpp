@@ -18,11 +18,19 @@
 #include <string>
 #include <vector>
 
-// Set by a test around one call; the replaced operator new then fails, as with no memory.
+// Set by a test around one add; the replaced operator new then fails as it does when
+// memory is exhausted: the installed new-handler, if any, is called first (the one a
+// program runs with ends the program), and then no node comes.
 static bool refuse_nodes = false;
 
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
     if (refuse_nodes) {
+        if (const std::new_handler handler = std::get_new_handler()) {
+            try {
+                handler();
+            } catch (...) {
+            }
+        }
         return nullptr;
     }
     try {
@@ -371,7 +379,16 @@ TEST(ReadItem, TheEndOfTheInputIsNotKept) {
 
 // --- the add action of the linked programs ----------------------------------------
 
+// A program runs with a new-handler that ends it on exhausted memory; a node that
+// cannot be had must still be answered with "Memory full!", never reach that handler.
+bool program_handler_called = false;
+void program_handler() {
+    program_handler_called = true;
+    throw std::bad_alloc();
+}
+
 TEST(AddLinkedItem, WritesTheAddedLineOrMemoryFull) {
+    const std::new_handler previous = std::set_new_handler(program_handler);
     std::FILE* in = stream_holding("5\n6\n");
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(printed_text([&](std::FILE* out) {
@@ -384,10 +401,12 @@ TEST(AddLinkedItem, WritesTheAddedLineOrMemoryFull) {
     });
     refuse_nodes = false;
     EXPECT_EQ(refused, "   New item:     Memory full!\n");
+    EXPECT_FALSE(program_handler_called);
     EXPECT_FALSE(linked_list_empty());
     release_linked_items();
     EXPECT_TRUE(linked_list_empty());
     std::fclose(in);
+    std::set_new_handler(previous);
 }
 
 }  // namespace
