@@ -5,7 +5,7 @@
 #   cmake --install build --prefix PREFIX --strip
 #   cpack --preset release        (after a build of the release preset)
 #
-# writes build/packages/structure-demos-VERSION-Linux.tar.gz (the layout under one
+# writes build/packages/structure-demos-VERSION-Linux-ARCH.tar.gz (the layout under one
 # top folder) and build/packages/structure-demos_VERSION_ARCH.deb (under /usr). A
 # plain install is removed with `xargs rm < build/install_manifest.txt`, the .deb by
 # the package manager.
@@ -19,17 +19,21 @@ set(CPACK_PACKAGE_VENDOR "structure_demos")
 set(CPACK_PACKAGE_CONTACT
     "Seed 6e58a479 maintainers <maintainers@users.noreply.c-seed-6e58a479.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Nineteen small console programs, each of which builds one classic data structure \
-or storage scheme over a fixed body of data and prints what it built: a matrix \
-threaded by row and by column, a compressed sparse matrix searched three ways, \
-linear-probing hash tables, a row-major matrix, a polynomial by nested \
-multiplication, a sparse inner product, a card tree, ordered lists and stacks \
-driven by single keys, a letter min-heap, a gate network and three array tables. \
-The programs take no arguments; manual pages for each one and the overview \
-structure_demos(7) describe their reports, and sample Data files are installed \
-with the documentation.")
-set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME})
+# The long description, a paragraph of lines under 80 characters as Debian wants it;
+# the .deb puts the summary above it.
+set(long_description
+    "Nineteen small console programs, each of which builds one classic data"
+    "structure or storage scheme over a fixed body of data and prints what it"
+    "built: a matrix threaded by row and by column, a compressed sparse matrix"
+    "searched three ways, linear-probing hash tables, a row-major matrix, a"
+    "polynomial by nested multiplication, a sparse inner product, a card tree,"
+    "ordered lists and stacks driven by single keys, a letter min-heap, a gate"
+    "network and three array tables. The programs take no arguments. A manual"
+    "page for each and the overview structure_demos(7) describe their reports,"
+    "and sample Data files come with the documentation.")
+list(JOIN long_description "\n" CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGE_FILE_NAME
+    ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git")
