@@ -22,12 +22,12 @@
 # exit status (0 when absent) and expected_stderr (optional) the exact standard error.
 # Adding a case is adding a folder; CMake notices it at the next build.
 #
-# When valgrind is found and the build carries no sanitizer (the two cannot share a
-# process) and links its programs dynamically (valgrind sees no heap in a static
-# program; the memcheck preset builds so), every golden case is registered a second time as
-# memcheck.PROGRAM.golden.CASE with the label memcheck: the same comparison, with the
-# program run under valgrind memcheck, which fails the case on an invalid read or
-# write, a use of uninitialised memory, or a block definitely or indirectly lost.
+# When valgrind is found, the build carries no sanitizer (the two cannot share a
+# process) and it links its programs dynamically (valgrind sees no heap in a static
+# program; the memcheck preset builds so), every golden case is registered a second
+# time as memcheck.PROGRAM.golden.CASE with the label memcheck: the same comparison,
+# with the program run under valgrind memcheck, which fails the case on an invalid
+# read or write, a use of uninitialised memory, or a block definitely or indirectly lost.
 # Records kept reachable until the end are allowed. `ctest -L memcheck` runs them.
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
