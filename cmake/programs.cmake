@@ -6,9 +6,11 @@
 #
 #   add_program(NAME SOURCES file... [LIBRARIES lib...] [INTERACTIVE])
 #       Builds the program as bin/NAME with the program entry (program_entry/) linked
-#       in, installs it into PREFIX/bin and registers every golden case found in
-#       tests/golden/NAME/ of the calling folder. A report program (one not marked
-#       INTERACTIVE) also gets the whole-program checks of add_report_checks below.
+#       in (a static PIE when STATIC_PROGRAMS is on), installs it into PREFIX/bin
+#       (stripped by `cmake --install --strip` and in the packages) and registers
+#       every golden case found in tests/golden/NAME/ of the calling folder. A report
+#       program (one not marked INTERACTIVE) also gets the whole-program checks of
+#       add_report_checks below.
 #       NAME must be a line of programs.list, with the same kind.
 #
 #   add_unit_test(NAME SOURCES file... [LIBRARIES lib...])
@@ -19,11 +21,12 @@
 # exit status (0 when absent) and expected_stderr (optional) the exact standard error.
 # Adding a case is adding a folder; CMake notices it at the next build.
 #
-# When valgrind is found and the build carries no sanitizer (the two cannot share a
-# process), every golden case is registered a second time as
-# memcheck.PROGRAM.golden.CASE with the label memcheck: the same comparison, with the
-# program run under valgrind memcheck, which fails the case on an invalid read or
-# write, a use of uninitialised memory, or a block definitely or indirectly lost.
+# When valgrind is found, the build carries no sanitizer (the two cannot share a
+# process) and it links its programs dynamically (valgrind sees no heap in a static
+# program; the memcheck preset builds so), every golden case is registered a second
+# time as memcheck.PROGRAM.golden.CASE with the label memcheck: the same comparison,
+# with the program run under valgrind memcheck, which fails the case on an invalid
+# read or write, a use of uninitialised memory, or a block definitely or indirectly lost.
 # Records kept reachable until the end are allowed. `ctest -L memcheck` runs them.
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
@@ -45,7 +48,7 @@ endforeach()
 
 find_program(VALGRIND valgrind)
 set(MEMCHECK_TESTS OFF)
-if(VALGRIND AND NOT SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(VALGRIND AND NOT SANITIZE AND NOT STATIC_PROGRAMS AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(MEMCHECK_TESTS ON)
 elseif(NOT VALGRIND AND NOT SANITIZE AND BUILD_TESTING)
   message(STATUS "valgrind not found: the memcheck tests are left out "
@@ -78,10 +81,10 @@ function(add_program name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_entry project_warnings)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  if(STATIC_CXX_RUNTIME)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  if(STATIC_PROGRAMS)
+    target_link_options(${name} PRIVATE -static-pie)
   endif()
-  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden/${name})
   if(NOT arg_INTERACTIVE)
     add_report_checks(${name})
