@@ -41,9 +41,10 @@ target_compile_options(project_warnings INTERFACE
 file(STRINGS ${PROJECT_SOURCE_DIR}/programs.list program_lines REGEX "^[a-z]")
 set(LISTED_PROGRAMS "")
 foreach(line IN LISTS program_lines)
-  string(REGEX MATCH "^([a-z_]+)[ ]+([a-z_]+)[ ]+([a-z]+)" _ "${line}")
+  string(REGEX MATCH "^([a-z_]+)[ ]+([a-z_]+)[ ]+([a-z]+)[ ]+([^ ]+)" _ "${line}")
   list(APPEND LISTED_PROGRAMS ${CMAKE_MATCH_1})
   set(PROGRAM_KIND_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
+  set(PROGRAM_DATA_${CMAKE_MATCH_1} ${CMAKE_MATCH_4})
 endforeach()
 
 find_program(VALGRIND valgrind)
@@ -100,7 +101,7 @@ endfunction()
 #                       loader fails first in ways of its own.
 function(add_sample_check check program script)
   add_test(NAME ${check}.${program}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} $<TARGET_FILE:${program}>
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} ${ARGN} $<TARGET_FILE:${program}>
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
   set_tests_properties(${check}.${program} PROPERTIES LABELS golden)
 endfunction()
@@ -112,8 +113,14 @@ function(add_report_checks program)
   if(EXISTS /dev/full)
     add_sample_check(full_output ${program} run_full_output.sh)
   endif()
+  # A program with a Data file takes the file's block from the heap, so some limit
+  # must make it run out.
   if(STATIC_PROGRAMS AND NOT SANITIZE)
-    add_sample_check(out_of_memory ${program} run_out_of_memory.sh)
+    if(PROGRAM_DATA_${program} STREQUAL "-")
+      add_sample_check(out_of_memory ${program} run_out_of_memory.sh)
+    else()
+      add_sample_check(out_of_memory ${program} run_out_of_memory.sh --must-run-out)
+    endif()
   endif()
 endfunction()
 

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Checks how a report program ends when memory runs out.
 #
-#   run_out_of_memory.sh PROGRAM
+#   run_out_of_memory.sh [--must-run-out] PROGRAM
 #
 # Runs PROGRAM in the current folder (samples/) under a falling series of address-
 # space limits (ulimit -v). At every limit the run must either complete with status 0
 # and the full report, or end with status 1, exactly the line "NAME: out of memory" on
 # standard error and a beginning of the report on standard output. An abort, a crash
 # or any other line fails. A limit too low for the program to be started at all is
-# no run of it and is passed over; at least one limit must reach the out-of-memory
-# line, or the series missed the range where the program allocates.
+# no run of it and is passed over. With --must-run-out (a program that takes its Data
+# file's block from the heap) at least one limit must reach the out-of-memory line, or
+# the series missed the range where the program allocates; a program that needs
+# little or no heap may only ever complete.
 set -u
+must_run_out=0
+if [ "$1" = --must-run-out ]; then
+  must_run_out=1
+  shift
+fi
 program=$1
 name=$(basename "$program")
 work=$(mktemp -d) || exit 2
@@ -20,8 +27,11 @@ trap 'rm -rf "$work"' EXIT
 limits=$(seq 6000 -50 500)
 out_of_memory=0
 for limit in $limits; do
-  ( ulimit -v "$limit" && exec "$program" ) >"$work/out" 2>"$work/err" </dev/null
-  status=$?
+  # The inner shell reports a crash on its own standard error; that report is not
+  # the program's, so it goes nowhere.
+  ( ulimit -v "$limit" && "$program" >"$work/out" 2>"$work/err" </dev/null
+    echo $? >"$work/status" ) 2>/dev/null
+  status=$(cat "$work/status")
   if [ "$status" -eq 0 ] && cmp -s "$work/out" "$work/full" && [ ! -s "$work/err" ]; then
     continue
   fi
@@ -40,7 +50,7 @@ for limit in $limits; do
   cat "$work/err" >&2
   exit 1
 done
-if [ "$out_of_memory" -eq 0 ]; then
+if [ "$must_run_out" -eq 1 ] && [ "$out_of_memory" -eq 0 ]; then
   echo "no limit between 6000 and 500 KiB reached the out-of-memory line" >&2
   exit 1
 fi
