@@ -48,7 +48,7 @@ endforeach()
 
 find_program(VALGRIND valgrind)
 set(MEMCHECK_TESTS OFF)
-if(VALGRIND AND NOT SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(VALGRIND AND NOT SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize" AND NOT WIN32)
   set(MEMCHECK_TESTS ON)
 endif()
 
@@ -90,7 +90,7 @@ function(add_full_output_test program)
     return()
   endif()
   add_test(NAME full_output.${program}
-    COMMAND sh ${FULL_OUTPUT_RUNNER} $<TARGET_FILE:${program}>
+    COMMAND sh ${FULL_OUTPUT_RUNNER} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
   set_tests_properties(full_output.${program} PROPERTIES LABELS golden)
 endfunction()
@@ -103,8 +103,12 @@ function(add_golden_cases program directory)
   foreach(case IN LISTS cases)
     if(IS_DIRECTORY ${case})
       get_filename_component(case_name ${case} NAME)
+      set(runner_mode "")
+      if(WIN32)
+        set(runner_mode --windows ${WINE_PREFIX})   # under Wine, "\r\n" line ends
+      endif()
       add_test(NAME golden.${program}.${case_name}
-               COMMAND bash ${GOLDEN_RUNNER} $<TARGET_FILE:${program}> ${case})
+               COMMAND bash ${GOLDEN_RUNNER} ${runner_mode} $<TARGET_FILE:${program}> ${case})
       set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden)
       if(MEMCHECK_TESTS)
         add_test(NAME memcheck.${program}.golden.${case_name}
@@ -123,7 +127,17 @@ function(add_unit_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main project_warnings)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
+  if(WIN32)
+    target_compile_options(${name} PRIVATE
+      -include ${PROJECT_SOURCE_DIR}/tests/windows_test_support.hpp)
+  endif()
+  if(WIN32)
+    # The first test under Wine may wait some seconds for the Wine prefix to be made.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES LABELS unit)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
+  endif()
 endfunction()
 
 # Every program of programs.list must have been declared by an add_program.
