@@ -27,6 +27,10 @@
 # program run under valgrind memcheck, which fails the case on an invalid read or
 # write, a use of uninitialised memory, or a block definitely or indirectly lost.
 # Records kept reachable until the end are allowed. `ctest -L memcheck` runs them.
+#
+# In the Windows build (cmake/windows.cmake) every test runs its program under Wine:
+# the unit tests through CMAKE_CROSSCOMPILING_EMULATOR, the golden cases through the
+# runner's --windows mode, which takes each "\n" of the expected files as "\r\n".
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
 set(FULL_OUTPUT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_full_output.sh)
@@ -130,8 +134,6 @@ function(add_unit_test name)
   if(WIN32)
     target_compile_options(${name} PRIVATE
       -include ${PROJECT_SOURCE_DIR}/tests/windows_test_support.hpp)
-  endif()
-  if(WIN32)
     # The first test under Wine may wait some seconds for the Wine prefix to be made.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                          PROPERTIES LABELS unit)
