@@ -28,6 +28,10 @@
 # with the program run under valgrind memcheck, which fails the case on an invalid
 # read or write, a use of uninitialised memory, or a block definitely or indirectly lost.
 # Records kept reachable until the end are allowed. `ctest -L memcheck` runs them.
+#
+# In the Windows build (cmake/windows.cmake) every test runs its program under Wine:
+# the unit tests through CMAKE_CROSSCOMPILING_EMULATOR, the golden cases through the
+# runner's --windows mode, which takes each "\n" of the expected files as "\r\n".
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
 
@@ -49,7 +53,7 @@ endforeach()
 
 find_program(VALGRIND valgrind)
 set(MEMCHECK_TESTS OFF)
-if(VALGRIND AND NOT SANITIZE AND NOT STATIC_PROGRAMS AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(VALGRIND AND NOT SANITIZE AND NOT STATIC_PROGRAMS AND NOT WIN32 AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(MEMCHECK_TESTS ON)
 elseif(NOT VALGRIND AND NOT SANITIZE AND BUILD_TESTING)
   message(STATUS "valgrind not found: the memcheck tests are left out "
@@ -111,7 +115,7 @@ function(add_report_checks program)
     return()
   endif()
   if(EXISTS /dev/full)
-    add_sample_check(full_output ${program} run_full_output.sh)
+    add_sample_check(full_output ${program} run_full_output.sh ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
   # A program with a Data file takes the file's block from the heap, so some limit
   # must make it run out.
@@ -132,8 +136,12 @@ function(add_golden_cases program directory)
   foreach(case IN LISTS cases)
     if(IS_DIRECTORY ${case})
       get_filename_component(case_name ${case} NAME)
+      set(runner_mode "")
+      if(WIN32)
+        set(runner_mode --windows ${WINE_PREFIX})   # under Wine, "\r\n" line ends
+      endif()
       add_test(NAME golden.${program}.${case_name}
-               COMMAND bash ${GOLDEN_RUNNER} $<TARGET_FILE:${program}> ${case})
+               COMMAND bash ${GOLDEN_RUNNER} ${runner_mode} $<TARGET_FILE:${program}> ${case})
       set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden)
       if(MEMCHECK_TESTS)
         add_test(NAME memcheck.${program}.golden.${case_name}
@@ -152,7 +160,15 @@ function(add_unit_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main project_warnings)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS unit)
+  if(WIN32)
+    target_compile_options(${name} PRIVATE
+      -include ${PROJECT_SOURCE_DIR}/tests/windows_test_support.hpp)
+    # The first test under Wine may wait some seconds for the Wine prefix to be made.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         NO_PRETTY_VALUES PROPERTIES LABELS unit)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS unit)
+  endif()
 endfunction()
 
 # Every program of programs.list must have been declared by an add_program, and the

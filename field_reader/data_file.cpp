@@ -6,6 +6,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 namespace {
 
@@ -18,7 +21,13 @@ std::string with_reason(const char* what, int error) {
 data_file::data_file(const char* name)
     : name_(name), block_(std::make_unique_for_overwrite<unsigned char[]>(block_size)) {
     do {
+#ifdef _WIN32
+        // Binary: the bytes come unchanged, carriage returns and Ctrl-Z included,
+        // and the reader below drops and stops at them itself, as on Linux.
+        descriptor_ = ::open(name, O_RDONLY | O_BINARY | O_NOINHERIT);
+#else
         descriptor_ = ::open(name, O_RDONLY | O_CLOEXEC);
+#endif
     } while (descriptor_ < 0 && errno == EINTR);
     if (descriptor_ < 0) {
         throw fatal_error(name_, with_reason("cannot open", errno));

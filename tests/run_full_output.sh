@@ -1,13 +1,13 @@
 #!/bin/sh
 # Checks that a report which cannot be written in full is a failure, not a success.
 #
-#   run_full_output.sh PROGRAM
+#   run_full_output.sh [EMULATOR...] PROGRAM
 #
 # Runs PROGRAM in the current folder (samples/, where its Data file is) with standard
-# output on /dev/full. It must end with status 1 and exactly one line on standard
-# error that names standard output.
-program=$1
-err=$("$program" 2>&1 >/dev/full </dev/null)
+# output on /dev/full; a program of the Windows build runs through its EMULATOR
+# command (run_under_wine.sh PREFIX). It must end with status 1 and exactly one line
+# on standard error that names standard output.
+err=$("$@" 2>&1 >/dev/full </dev/null)
 status=$?
 if [ "$status" -ne 1 ]; then
   echo "expected status 1 with standard output on /dev/full, got $status" >&2

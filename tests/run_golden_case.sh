@@ -16,11 +16,22 @@
 # writes to a log of its own, so standard error stays the program's; an invalid
 # access, a use of uninitialised memory or a block definitely or indirectly lost
 # turns the exit status into 99 and the log is shown.
+#
+#   run_golden_case.sh --windows WINE_PREFIX PROGRAM CASE_FOLDER
+#
+# runs a program of the Windows build under Wine (run_under_wine.sh, with the build's
+# prefix). Its standard output and standard error are text streams that end every
+# line with a carriage return and a line feed, so each "\n" of the expected files is
+# taken as "\r\n"; no other difference is accepted.
 set -u
 
 valgrind=
+wine_prefix=
 if [ "${1:-}" = --memcheck ]; then
   valgrind=$2
+  shift 2
+elif [ "${1:-}" = --windows ]; then
+  wine_prefix=$2
   shift 2
 fi
 program=$1
@@ -38,7 +49,21 @@ if [ -f "$case_folder/expected_status" ]; then
   expected_status=$(tr -d ' \n' <"$case_folder/expected_status")
 fi
 
-if [ -n "$valgrind" ]; then
+expected_stdout=$case_folder/expected_stdout
+expected_stderr=$case_folder/expected_stderr
+if [ -n "$wine_prefix" ]; then
+  perl -pe 's/\n/\r\n/' <"$expected_stdout" >"$work/expected_stdout"
+  expected_stdout=$work/expected_stdout
+  if [ -f "$expected_stderr" ]; then
+    perl -pe 's/\n/\r\n/' <"$expected_stderr" >"$work/expected_stderr"
+    expected_stderr=$work/expected_stderr
+  fi
+fi
+
+if [ -n "$wine_prefix" ]; then
+  (cd "$work/run" && exec sh "$(dirname "$0")/run_under_wine.sh" "$wine_prefix" \
+      "$program" <&- >"$work/stdout" 2>"$work/stderr")
+elif [ -n "$valgrind" ]; then
   (cd "$work/run" && exec "$valgrind" -q --vgdb=no --log-file="$work/memcheck.log" \
       --leak-check=full --show-leak-kinds=definite,indirect \
       --errors-for-leak-kinds=definite,indirect --error-exitcode=99 \
@@ -54,9 +79,9 @@ show_diff() {
 }
 
 failed=0
-if ! cmp -s "$case_folder/expected_stdout" "$work/stdout"; then
+if ! cmp -s "$expected_stdout" "$work/stdout"; then
   echo "standard output differs (\$ marks a line end):"
-  show_diff "standard output" "$case_folder/expected_stdout" "$work/stdout"
+  show_diff "standard output" "$expected_stdout" "$work/stdout"
   failed=1
 fi
 
@@ -71,10 +96,10 @@ if [ -n "$valgrind" ] && [ -s "$work/memcheck.log" ]; then
   failed=1
 fi
 
-if [ -f "$case_folder/expected_stderr" ]; then
-  if ! cmp -s "$case_folder/expected_stderr" "$work/stderr"; then
+if [ -f "$expected_stderr" ]; then
+  if ! cmp -s "$expected_stderr" "$work/stderr"; then
     echo "standard error differs:"
-    show_diff "standard error" "$case_folder/expected_stderr" "$work/stderr"
+    show_diff "standard error" "$expected_stderr" "$work/stderr"
     failed=1
   fi
 elif [ "$expected_status" = 0 ]; then

@@ -1,0 +1,126 @@
+// The command loop fed with the codes a console delivers, one code a key_read. A
+// cursor or function key gives two codes (0 or 224, then its own code) and each is
+// answered in turn; Ctrl-C is the plain code 3. This file stands in for the console,
+// so the loop runs exactly as in a program, with recording actions.
+#include "interactive/command_loop.hpp"
+#include "interactive/console.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> pending_codes;   // what key_read delivers next, then no_key
+std::string performed;            // one letter an action: a r s i, x for the release
+int items = 0;                    // what the recording structure holds
+
+}  // namespace
+
+void console_open() {}
+
+int key_read() {
+    if (pending_codes.empty()) {
+        return no_key;
+    }
+    const int code = pending_codes.front();
+    pending_codes.erase(pending_codes.begin());
+    return code;
+}
+
+namespace {
+
+command_actions recording_actions(const command_table& keys, bool with_invert) {
+    return command_actions{
+        &keys,
+        [] { return items == 0; },
+        [] { performed += 'a'; ++items; },
+        [] { performed += 'r'; --items; },
+        [] { performed += 's'; },
+        with_invert ? +[] { performed += 'i'; } : nullptr,
+        "Good-bye!\n",
+        [] { performed += 'x'; },
+    };
+}
+
+struct dispatch_case {
+    const char* name;
+    bool list_reverse;            // list_reverse's keys (with i), else list_sorted's
+    std::vector<int> codes;
+    std::string performed;
+    std::string printed;
+    std::size_t codes_left;       // codes still unread after q
+    friend void PrintTo(const dispatch_case& c, std::ostream* out) { *out << c.name; }
+};
+
+const std::string prompt = "Command:  \n";
+const std::string sorted_refusal_end = ") is not a q r or s!\n";
+const std::string reverse_refusal_end = ") is not a q r i or s!\n";
+
+class KeyDispatch : public testing::TestWithParam<dispatch_case> {};
+
+TEST_P(KeyDispatch, EachCodeIsAnsweredInTurn) {
+    const dispatch_case& c = GetParam();
+    pending_codes = c.codes;
+    performed.clear();
+    items = 0;
+    const command_table& keys = c.list_reverse ? list_reverse_commands : list_sorted_commands;
+    testing::internal::CaptureStdout();
+    run_command_loop(recording_actions(keys, c.list_reverse));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(performed, c.performed);
+    EXPECT_EQ(printed, c.printed);
+    EXPECT_EQ(pending_codes.size(), c.codes_left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
+    dispatch_case{"no_key_at_the_first_prompt", false, {},
+        "x", prompt + "Good-bye!\n", 0},
+    dispatch_case{"cursor_up_is_two_refused_codes", false, {224, 'H'},
+        "x",
+        prompt + "   Chr(\xe0" + sorted_refusal_end + prompt + "   Chr(H" + sorted_refusal_end +
+            prompt + "Good-bye!\n",
+        0},
+    dispatch_case{"zero_code_is_refused_as_a_byte", false, {0, 59},
+        "x",
+        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "   Chr(;" +
+            sorted_refusal_end + prompt + "Good-bye!\n",
+        0},
+    dispatch_case{"ctrl_c_is_refused_and_q_still_quits", false, {3, 'q', 'a'},
+        "x",
+        prompt + "   Chr(\x03" + sorted_refusal_end + prompt + "Good-bye!\n", 1},
+    dispatch_case{"ctrl_f4_second_code_adds", false, {0, 'a', 's'},
+        "asx",
+        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + prompt +
+            prompt + "Good-bye!\n",
+        0},
+    dispatch_case{"ctrl_left_second_code_shows", false, {224, 's'},
+        "sx",
+        prompt + "   Chr(\xe0" + sorted_refusal_end + prompt + prompt + "Good-bye!\n", 0},
+    dispatch_case{"alt_f10_second_code_quits", false, {0, 'q', 's'},
+        "x",
+        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "Good-bye!\n",
+        1},
+    dispatch_case{"alt_f2_second_code_inverts_only_where_i_is_a_key", true, {0, 'i'},
+        "ix",
+        prompt + "   Chr(" + std::string(1, '\0') + reverse_refusal_end + prompt + prompt +
+            "Good-bye!\n",
+        0},
+    dispatch_case{"alt_f2_second_code_is_refused_without_invert", false, {0, 'i'},
+        "x",
+        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "   Chr(i" +
+            sorted_refusal_end + prompt + "Good-bye!\n",
+        0},
+    dispatch_case{"remove_waits_for_an_item", false, {'r', 'a', 'r', 'r'},
+        "arx",
+        prompt + "   List empty!\n" + prompt + prompt + prompt + "   List empty!\n" + prompt +
+            "Good-bye!\n",
+        0}),
+    [](const testing::TestParamInfo<dispatch_case>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+}  // namespace
