@@ -4,6 +4,9 @@
 // so the loop runs exactly as in a program, with recording actions.
 #include "interactive/command_loop.hpp"
 #include "interactive/console.hpp"
+#include "interactive/list_reverse_commands.hpp"
+#include "interactive/list_sorted_commands.hpp"
+#include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +38,14 @@ namespace {
 
 command_actions recording_actions(const command_table& keys, bool with_invert) {
     return command_actions{
-        &keys,
-        [] { return items == 0; },
-        [] { performed += 'a'; ++items; },
-        [] { performed += 'r'; --items; },
-        [] { performed += 's'; },
-        with_invert ? +[] { performed += 'i'; } : nullptr,
-        "Good-bye!\n",
-        [] { performed += 'x'; },
+        .keys = &keys,
+        .structure_empty = [] { return items == 0; },
+        .add = [] { performed += 'a'; ++items; },
+        .remove = [] { performed += 'r'; --items; },
+        .show = [] { performed += 's'; },
+        .invert = with_invert ? +[] { performed += 'i'; } : nullptr,
+        .good_bye = "Good-bye!",
+        .release = [] { performed += 'x'; },
     };
 }
 
@@ -68,9 +71,8 @@ TEST_P(KeyDispatch, EachCodeIsAnsweredInTurn) {
     performed.clear();
     items = 0;
     const command_table& keys = c.list_reverse ? list_reverse_commands : list_sorted_commands;
-    testing::internal::CaptureStdout();
-    run_command_loop(recording_actions(keys, c.list_reverse));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = printed_on_standard_output(
+        [&] { run_command_loop(recording_actions(keys, c.list_reverse)); });
     EXPECT_EQ(performed, c.performed);
     EXPECT_EQ(printed, c.printed);
     EXPECT_EQ(pending_codes.size(), c.codes_left);
@@ -78,46 +80,46 @@ TEST_P(KeyDispatch, EachCodeIsAnsweredInTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
     dispatch_case{"no_key_at_the_first_prompt", false, {},
-        "x", prompt + "Good-bye!\n", 0},
+        "x", prompt + "Good-bye!", 0},
     dispatch_case{"cursor_up_is_two_refused_codes", false, {224, 'H'},
         "x",
         prompt + "   Chr(\xe0" + sorted_refusal_end + prompt + "   Chr(H" + sorted_refusal_end +
-            prompt + "Good-bye!\n",
+            prompt + "Good-bye!",
         0},
     dispatch_case{"zero_code_is_refused_as_a_byte", false, {0, 59},
         "x",
         prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "   Chr(;" +
-            sorted_refusal_end + prompt + "Good-bye!\n",
+            sorted_refusal_end + prompt + "Good-bye!",
         0},
     dispatch_case{"ctrl_c_is_refused_and_q_still_quits", false, {3, 'q', 'a'},
         "x",
-        prompt + "   Chr(\x03" + sorted_refusal_end + prompt + "Good-bye!\n", 1},
+        prompt + "   Chr(\x03" + sorted_refusal_end + prompt + "Good-bye!", 1},
     dispatch_case{"ctrl_f4_second_code_adds", false, {0, 'a', 's'},
         "asx",
         prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + prompt +
-            prompt + "Good-bye!\n",
+            prompt + "Good-bye!",
         0},
     dispatch_case{"ctrl_left_second_code_shows", false, {224, 's'},
         "sx",
-        prompt + "   Chr(\xe0" + sorted_refusal_end + prompt + prompt + "Good-bye!\n", 0},
+        prompt + "   Chr(\xe0" + sorted_refusal_end + prompt + prompt + "Good-bye!", 0},
     dispatch_case{"alt_f10_second_code_quits", false, {0, 'q', 's'},
         "x",
-        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "Good-bye!\n",
+        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "Good-bye!",
         1},
     dispatch_case{"alt_f2_second_code_inverts_only_where_i_is_a_key", true, {0, 'i'},
         "ix",
         prompt + "   Chr(" + std::string(1, '\0') + reverse_refusal_end + prompt + prompt +
-            "Good-bye!\n",
+            "Good-bye!",
         0},
     dispatch_case{"alt_f2_second_code_is_refused_without_invert", false, {0, 'i'},
         "x",
         prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "   Chr(i" +
-            sorted_refusal_end + prompt + "Good-bye!\n",
+            sorted_refusal_end + prompt + "Good-bye!",
         0},
     dispatch_case{"remove_waits_for_an_item", false, {'r', 'a', 'r', 'r'},
         "arx",
         prompt + "   List empty!\n" + prompt + prompt + prompt + "   List empty!\n" + prompt +
-            "Good-bye!\n",
+            "Good-bye!",
         0}),
     [](const testing::TestParamInfo<dispatch_case>& param_info) {
         return std::string(param_info.param.name);
