@@ -65,8 +65,8 @@ void write_file(const std::string& folder, const std::string& run, const char* n
 // in row order as k grows.
 std::string matrix_record(int k) {
     char line[64];
-    std::snprintf(line, sizeof line, "%d.%d %d %d %d %d\n", k % 100, k % 10,
-                  1 + k / matrix_width, 1 + k % matrix_width, k % 7, k % 3);
+    std::snprintf(line, sizeof line, "%d.%d %d %d %d %d\n", k % 100, k % 10, 1 + k / matrix_width,
+                  1 + k % matrix_width, k % 7, k % 3);
     return line;
 }
 

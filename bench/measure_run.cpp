@@ -90,11 +90,12 @@ int main(int argc, char** argv) {
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
     const double wall = std::chrono::duration<double>(ended - started).count();
-    std::printf("%8.3f s  user %7.3f  sys %6.3f  peak %7ld KiB  reads %s (%s bytes)  "
-                "writes %s (%s bytes)  status %d\n",
-                wall, seconds(usage.ru_utime), seconds(usage.ru_stime), usage.ru_maxrss,
-                shown(counts, "syscr").c_str(), shown(counts, "rchar").c_str(),
-                shown(counts, "syscw").c_str(), shown(counts, "wchar").c_str(),
-                WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    std::printf(
+        "%8.3f s  user %7.3f  sys %6.3f  peak %7ld KiB  reads %s (%s bytes)  "
+        "writes %s (%s bytes)  status %d\n",
+        wall, seconds(usage.ru_utime), seconds(usage.ru_stime), usage.ru_maxrss,
+        shown(counts, "syscr").c_str(), shown(counts, "rchar").c_str(),
+        shown(counts, "syscw").c_str(), shown(counts, "wchar").c_str(),
+        WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     return 0;
 }

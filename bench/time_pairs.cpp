@@ -87,13 +87,15 @@ int main(int argc, char** argv) {
             program_time = time_run(folder, program);
         }
         if (program_time < 0.0 || reference_time < 0.0) {
-            std::fprintf(stderr, "time_pairs: %s failed\n", program_time < 0.0 ? program : reference);
+            std::fprintf(stderr, "time_pairs: %s failed\n",
+                         program_time < 0.0 ? program : reference);
             return 1;
         }
         program_times.push_back(program_time);
         reference_times.push_back(reference_time);
         ratios.push_back(program_time / reference_time);
     }
-    std::printf("%8.1f %8.1f %6.3f\n", median(program_times), median(reference_times), median(ratios));
+    std::printf("%8.1f %8.1f %6.3f\n", median(program_times), median(reference_times),
+                median(ratios));
     return 0;
 }

@@ -81,8 +81,7 @@ void insert_card(std::FILE* out, card_node* at, card_node* node) {
 
 void print_card(std::FILE* out, std::int16_t k) {
     assert(out != nullptr && 1 <= k && k <= deck_size);
-    static constexpr const char* suit_names[] = {"clubs\n", "diamonds\n", "hearts\n",
-                                                 "spades\n"};
+    static constexpr const char* suit_names[] = {"clubs\n", "diamonds\n", "hearts\n", "spades\n"};
     const int rank = (k - 1) % 13;
     const int suit = (k - 1) / 13;
     std::fprintf(out, "%2d:   ", k);

@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const long records = records_in(bytes);
     // The tries wrap as an Integer; the bounds hold while the largest total fits.
-    if (records * table_size <= INT16_MAX &&
-        (tries < records || tries > records * table_size)) {
+    if (records * table_size <= INT16_MAX && (tries < records || tries > records * table_size)) {
         __builtin_trap();
     }
     data_file again("TRIANG.DAT", bytes);

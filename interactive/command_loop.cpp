@@ -20,8 +20,9 @@ void check_standard_output() {
 }
 
 [[maybe_unused]] bool table_selects(const command_table& table, command_code command) {
-    return std::any_of(table.bindings.begin(), table.bindings.end(),
-                       [command](const key_binding& binding) { return binding.command == command; });
+    return std::any_of(
+        table.bindings.begin(), table.bindings.end(),
+        [command](const key_binding& binding) { return binding.command == command; });
 }
 
 void carry_out_commands(const command_actions& actions) {

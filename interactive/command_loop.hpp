@@ -24,8 +24,8 @@ struct key_binding {
 
 struct command_table {
     std::span<const key_binding> bindings;
-    const char* empty_message;     // written for remove on an empty structure
-    const char* refusal_message;   // format written for a refused key, one %c for the key
+    const char* empty_message;    // written for remove on an empty structure
+    const char* refusal_message;  // format written for a refused key, one %c for the key
 };
 
 // The command that `key` selects in `table`, or no_command. Emptiness is not looked at.
@@ -46,11 +46,11 @@ struct command_actions {
     const command_table* keys = nullptr;
     bool (*structure_empty)() = nullptr;
     void (*add)() = nullptr;
-    void (*remove)() = nullptr;     // only ever run on a structure that holds an item
+    void (*remove)() = nullptr;  // only ever run on a structure that holds an item
     void (*show)() = nullptr;
-    void (*invert)() = nullptr;     // none where the key table has no invert
-    const char* good_bye = "";      // written for quit
-    void (*release)() = nullptr;    // releases what the structure still holds; none if nothing
+    void (*invert)() = nullptr;   // none where the key table has no invert
+    const char* good_bye = "";    // written for quit
+    void (*release)() = nullptr;  // releases what the structure still holds; none if nothing
 };
 
 // The main loop of an interactive program: opens the console, then reads a command and

@@ -36,6 +36,7 @@ sigset_t settings_change_mask() {
 
 // The catchable signals whose default action ends the process. Each gives the terminal
 // back first, then ends the process as the signal would have.
+// clang-format off
 constexpr int ending_signals[] = {
     SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
     SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,
@@ -50,6 +51,7 @@ constexpr int ending_signals[] = {
     SIGPWR,
 #endif
 };
+// clang-format on
 
 // Saves the terminal's settings and takes single-key mode, both with the handled
 // signals blocked. False when the terminal refuses; it is then unchanged.
@@ -135,8 +137,8 @@ extern "C" void give_terminal_back_and_stop(int signal_number) {
     sigaddset(&unblocked, signal_number);
     raise(signal_number);
     // cppcheck-suppress unreachableCode ; raise returns, the signal is still blocked here
-    sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);   // the stop happens here
-    sigprocmask(SIG_BLOCK, &unblocked, nullptr);     // continued: block until return
+    sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);  // the stop happens here
+    sigprocmask(SIG_BLOCK, &unblocked, nullptr);    // continued: block until return
     sigaction(signal_number, &handler, nullptr);
     if (waiting && tcsetattr(terminal, TCSANOW, &single_key_settings) == 0) {
         single_key_active = 1;
@@ -155,7 +157,7 @@ void install_handler(int signal_number, void (*handler)(int), unsigned flags) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_mask = settings_change_mask();
-    action.sa_flags = static_cast<int>(flags);   // SA_RESETHAND is an unsigned constant
+    action.sa_flags = static_cast<int>(flags);  // SA_RESETHAND is an unsigned constant
     sigaction(signal_number, &action, nullptr);
 }
 
@@ -208,7 +210,7 @@ int key_read() {
     } while (count < 0 && errno == EINTR);
     leave_single_key_mode();
     if (count != 1) {
-        return no_key;   // end of input (hung up) or a failing terminal
+        return no_key;  // end of input (hung up) or a failing terminal
     }
     // The echo goes to the terminal only; a failed echo changes nothing for the key.
     [[maybe_unused]] const ssize_t echoed = write(terminal, &key, 1);

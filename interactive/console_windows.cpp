@@ -22,13 +22,13 @@
 
 namespace {
 
-bool console_present = false;   // CONIN$ is a console that _getch can read keys from
+bool console_present = false;  // CONIN$ is a console that _getch can read keys from
 
 // True when the console input can be opened and is a console.
 bool console_input_present() {
-    HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
+    HANDLE input =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (input == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -53,7 +53,7 @@ int key_read() {
     }
     const int key = _getch();
     if (key < 0 || key > 255) {
-        return no_key;   // the console input failed
+        return no_key;  // the console input failed
     }
     _putch(key);
     return key;

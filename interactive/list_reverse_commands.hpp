@@ -4,10 +4,12 @@
 
 #include "interactive/command_loop.hpp"
 
+// clang-format off
 inline constexpr key_binding list_reverse_keys[] = {
     {'i', command_code::invert}, {'a', command_code::add}, {'r', command_code::remove},
     {'q', command_code::quit},   {'s', command_code::show},
 };
+// clang-format on
 
 inline constexpr command_table list_reverse_commands{
     .bindings = list_reverse_keys,

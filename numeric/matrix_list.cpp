@@ -16,10 +16,12 @@ namespace {
 constexpr int matrix_rows = 3;
 constexpr int matrix_columns = 3;
 
+// clang-format off
 constexpr std::array<double, std::size_t{matrix_rows} * matrix_columns> matrix{
     13.775, 28.093, -4.006,
     -3.307, 8.622,  8.151,
     3.576,  -1.316, -0.106};
+// clang-format on
 
 // REQUIRES: 0 <= row < 3 and 0 <= column < 3.
 int storage_position(int row, int column) {

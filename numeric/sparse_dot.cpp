@@ -20,10 +20,10 @@ struct sparse_entry {
 constexpr std::int16_t last_a = 3;  // the last position of vector_a
 constexpr std::int16_t last_b = 4;  // the last position of vector_b
 
-constexpr std::array<sparse_entry, std::size_t{last_a} + 1> vector_a{{
-    {13.775, 28}, {-4.006, 337}, {8.622, 852}, {}}};
-constexpr std::array<sparse_entry, std::size_t{last_b} + 1> vector_b{{
-    {3.576, 131}, {-0.106, 337}, {1.03, 852}, {-5.664, 945}, {}}};
+constexpr std::array<sparse_entry, std::size_t{last_a} + 1> vector_a{
+    {{13.775, 28}, {-4.006, 337}, {8.622, 852}, {}}};
+constexpr std::array<sparse_entry, std::size_t{last_b} + 1> vector_b{
+    {{3.576, 131}, {-0.106, 337}, {1.03, 852}, {-5.664, 945}, {}}};
 
 void advance(std::int16_t& cursor) {
     cursor = static_cast<std::int16_t>(cursor + 1);
@@ -56,7 +56,6 @@ double merge_vectors() {
 }  // namespace
 
 int main() {
-    return run_program("sparse_dot", [] {
-        std::printf("Inner product = %10.5f\n", merge_vectors());
-    });
+    return run_program("sparse_dot",
+                       [] { std::printf("Inner product = %10.5f\n", merge_vectors()); });
 }

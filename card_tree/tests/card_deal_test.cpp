@@ -25,10 +25,10 @@ TEST(NextRandom, FirstThirteenValuesFromTheStartingState) {
 TEST(ShuffleDeck, DealsTheFixedPermutation) {
     restart_random();
     shuffle_deck();
-    const std::vector<int> expected = {
-        1,  2,  19, 4,  22, 14, 31, 12, 39, 50, 17, 27, 8,  40, 33, 5,  11, 45,
-        38, 43, 46, 51, 15, 25, 49, 42, 48, 37, 23, 29, 32, 28, 24, 35, 7,  18,
-        6,  36, 21, 26, 30, 13, 47, 10, 9,  20, 44, 3,  41, 34, 52, 16};
+    const std::vector<int> expected = {1,  2,  19, 4,  22, 14, 31, 12, 39, 50, 17, 27, 8,
+                                       40, 33, 5,  11, 45, 38, 43, 46, 51, 15, 25, 49, 42,
+                                       48, 37, 23, 29, 32, 28, 24, 35, 7,  18, 6,  36, 21,
+                                       26, 30, 13, 47, 10, 9,  20, 44, 3,  41, 34, 52, 16};
     std::vector<int> order;
     std::vector<int> times_drawn(53, 0);
     for (int draw = 1; draw <= 52; ++draw) {
@@ -57,6 +57,7 @@ TEST_P(PrintCard, NamesRankAndSuit) {
               GetParam().line);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PrintCard, testing::Values(
     card_line_case{1, " 1:       2 of clubs\n"},     // lowest card
     card_line_case{9, " 9:      10 of clubs\n"},     // last pip, two digits
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintCard, testing::Values(
     card_line_case{27, "27:       2 of hearts\n"},
     card_line_case{40, "40:       2 of spades\n"},
     card_line_case{52, "52:     Ace of spades\n"})); // highest card
+// clang-format on
 
 std::string lines_of(const std::vector<std::int16_t>& cards) {
     return printed_text([&](std::FILE* out) {
@@ -80,9 +82,9 @@ std::string lines_of(const std::vector<std::int16_t>& cards) {
 
 struct deal_case {
     const char* name;
-    std::vector<std::int16_t> cards;   // the first becomes the root
-    int cheating_messages;             // printed while inserting
-    std::vector<std::int16_t> hand;    // the walk, highest first
+    std::vector<std::int16_t> cards;  // the first becomes the root
+    int cheating_messages;            // printed while inserting
+    std::vector<std::int16_t> hand;   // the walk, highest first
     friend void PrintTo(const deal_case& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -104,10 +106,10 @@ TEST_P(InsertAndWalk, KeepsEveryCardAndWalksHighestFirst) {
         expected_messages += "Somebody is cheating!\n";
     }
     EXPECT_EQ(messages, expected_messages);
-    EXPECT_EQ(printed_text([&](std::FILE* out) { print_hand(out, &nodes[0]); }),
-              lines_of(c.hand));
+    EXPECT_EQ(printed_text([&](std::FILE* out) { print_hand(out, &nodes[0]); }), lines_of(c.hand));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, InsertAndWalk, testing::Values(
     deal_case{"root_alone", {7}, 0, {7}},
     deal_case{"mixed_cards", {20, 30, 10, 25, 5, 52, 1}, 0, {52, 30, 25, 20, 10, 5, 1}},
@@ -117,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, InsertAndWalk, testing::Values(
     // The third 5 meets two equal nodes on its way down: one message each.
     deal_case{"equal_to_two_on_the_way", {5, 5, 5}, 3, {5, 5, 5}},
     deal_case{"equal_deeper_in_the_tree", {20, 10, 30, 10}, 1, {30, 20, 10, 10}}));
+// clang-format on
 
 TEST(InsertCard, CardEqualToTheRootGoesBelowIt) {
     card_node root{14, nullptr, nullptr};

@@ -35,6 +35,7 @@ TEST_P(KeyNumber, WeighsTheKeysByHundredsTensAndUnits) {
     EXPECT_EQ(key_number(record), c.number);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, KeyNumber, testing::Values(
     key_case{"keys_149", 1, 4, 9, 149},
     key_case{"keys_312", 3, 1, 2, 312},
@@ -45,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyNumber, testing::Values(
     [](const testing::TestParamInfo<key_case>& param_info) {
         return std::string(param_info.param.name);
     });
+// clang-format on
 
 struct slot_case {
     const char* name;
@@ -62,6 +64,7 @@ TEST_P(HashSlot, StaysWithinTheTable) {
     EXPECT_EQ(hash_slot(c.number, c.probe, c.size), c.slot);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, HashSlot, testing::Values(
     //        name                 key number probe size  slot
     slot_case{"home_is_last",      149,       0,    50,   50},  // home slot is the last one
@@ -79,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HashSlot, testing::Values(
     [](const testing::TestParamInfo<slot_case>& param_info) {
         return std::string(param_info.param.name);
     });
+// clang-format on
 
 // Runs one pass over `text` and keeps what it printed.
 struct pass_result {
@@ -124,6 +128,7 @@ TEST_P(SweepPass, CountsProbesAndPrints) {
     EXPECT_EQ(result.line, c.line);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SweepPass, testing::Values(
     pass_case{"example_at_50", worked_example, 50, 5,
               "Total tries / array size =   5 50   0.38\n"},
@@ -166,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepPass, testing::Values(
     [](const testing::TestParamInfo<pass_case>& param_info) {
         return std::string(param_info.param.name);
     });
+// clang-format on
 
 // A pass starts afresh: a full table left by one pass costs the next nothing.
 TEST(SweepPassState, EachPassStartsFromAnEmptyTable) {
@@ -179,10 +185,9 @@ TEST(SweepPassState, StopsWhenTheTerminatingRecordIsCutShort) {
     const std::string text = "1 4 9 7\n0 0 0\n";
     const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     data_file file("TRIANG.DAT", bytes);
-    EXPECT_EQ(printed_text([&](std::FILE* out) {
-                  EXPECT_THROW(sweep_pass(out, file, 50), fatal_error);
-              }),
-              "");
+    EXPECT_EQ(
+        printed_text([&](std::FILE* out) { EXPECT_THROW(sweep_pass(out, file, 50), fatal_error); }),
+        "");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::vector<int> values_of(const list_node* head) {
 
 // --- placement ------------------------------------------------------------------
 
-constexpr int invert = 100000;   // a step that reverses the list instead of adding
+constexpr int invert = 100000;  // a step that reverses the list instead of adding
 
 struct placement_case {
     const char* name;
@@ -86,6 +86,7 @@ TEST_P(Placement, BothInsertsAgree) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Placement, testing::Values(
     placement_case{"one_value", {7}, {7}},
     placement_case{"ascending_adds", {1, 2, 3}, {3, 2, 1}},
@@ -99,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Placement, testing::Values(
     placement_case{"add_equal_after_invert", {5, 3, invert, 5}, {5, 3, 5}},
     placement_case{"add_largest_after_invert", {5, 3, invert, 9}, {9, 3, 5}}),
     [](const testing::TestParamInfo<placement_case>& param_info) { return param_info.param.name; });
+// clang-format on
 
 TEST(Placement, EqualValueGoesInFrontOfTheStoredOnes) {
     for (const insert_operation insert : {insert_item_reverse, insert_item_sorted}) {
@@ -126,7 +128,8 @@ TEST(Placement, GoesBeforeTest) {
 // --- invert, push and remove ----------------------------------------------------
 
 TEST(InvertList, ReversesTheLinksOfTheSameNodes) {
-    for (const std::vector<int>& pushed : std::vector<std::vector<int>>{{}, {1}, {1, 2}, {1, 2, 3, 4}}) {
+    for (const std::vector<int>& pushed :
+         std::vector<std::vector<int>>{{}, {1}, {1, 2}, {1, 2, 3, 4}}) {
         list_node* head = nullptr;
         for (const int value : pushed) {
             ASSERT_TRUE(push_item(head, static_cast<std::int16_t>(value)));
@@ -167,7 +170,8 @@ TEST(NoNodeToBeHad, TheListStaysIntact) {
         {"push_item", push_item},
     };
     for (const auto& [name, add] : adds) {
-        for (const std::int16_t value : {std::int16_t{9}, std::int16_t{4}, std::int16_t{1}}) {   // front, middle, end of 5 3
+        for (const std::int16_t value :
+             {std::int16_t{9}, std::int16_t{4}, std::int16_t{1}}) {  // front, middle, end of 5 3
             list_node* head = nullptr;
             build(head, {5, 3}, insert_item_sorted);
             const list_node* first = head;
@@ -203,12 +207,14 @@ TEST_P(KeyTable, OnlyTheCommandLettersSelect) {
     for (int key = 0; key <= 255; ++key) {
         command_code expected = command_code::no_command;
         switch (key) {
+        // clang-format off
         case 'a': expected = command_code::add; break;
         case 'r': expected = command_code::remove; break;
         case 'q': expected = command_code::quit; break;
         case 's': expected = command_code::show; break;
         case 'i': expected = c.has_invert ? command_code::invert : command_code::no_command; break;
         default: break;
+            // clang-format on
         }
         EXPECT_EQ(command_for_key(*c.table, key), expected) << "key code " << key;
     }
@@ -220,6 +226,7 @@ TEST_P(KeyTable, Messages) {
     EXPECT_STREQ(c.table->refusal_message, c.refusal_message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Programs, KeyTable, testing::Values(
     key_table_case{"list_reverse", &list_reverse_commands, true,
                    "   List empty!\n", "   Chr(%c) is not a q r i or s!\n"},
@@ -230,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, KeyTable, testing::Values(
     key_table_case{"array_stack", &array_stack_commands, false,
                    "   Stack empty!\n", "   Chr(%c) is not a q r or s!\n"}),
     [](const testing::TestParamInfo<key_table_case>& param_info) { return param_info.param.program; });
+// clang-format on
 
 // --- showing a list -------------------------------------------------------------
 
@@ -299,6 +307,7 @@ TEST_P(ScanInteger, Wraps) {
     std::fclose(in);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ScanInteger, testing::Values(
     number_case{"zero", "0\n", 0, "\n"},
     number_case{"leading_space_and_lines", " \t\n\r\n  42 rest", 42, " rest"},
@@ -344,6 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScanInteger, testing::Values(
     number_case{"only_white_space", " \n\n", std::nullopt, ""},
     number_case{"empty_input", "", std::nullopt, ""}),
     [](const testing::TestParamInfo<number_case>& param_info) { return param_info.param.name; });
+// clang-format on
 
 // --- reading an item ------------------------------------------------------------
 
@@ -355,8 +365,7 @@ TEST(ReadItem, AWordGoesWithTheRestOfItsLine) {
               "   New item:     Not a number!\n");
     EXPECT_FALSE(first.has_value());
     std::optional<std::int16_t> second;
-    EXPECT_EQ(printed_text([&](std::FILE* out) { second = read_item(in, out); }),
-              "   New item:  ");
+    EXPECT_EQ(printed_text([&](std::FILE* out) { second = read_item(in, out); }), "   New item:  ");
     EXPECT_EQ(second, std::optional<std::int16_t>{7});
     std::fclose(in);
 }

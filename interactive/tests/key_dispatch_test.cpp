@@ -17,9 +17,9 @@
 
 namespace {
 
-std::vector<int> pending_codes;   // what key_read delivers next, then no_key
-std::string performed;            // one letter an action: a r s i, x for the release
-int items = 0;                    // what the recording structure holds
+std::vector<int> pending_codes;  // what key_read delivers next, then no_key
+std::string performed;           // one letter an action: a r s i, x for the release
+int items = 0;                   // what the recording structure holds
 
 }  // namespace
 
@@ -51,11 +51,11 @@ command_actions recording_actions(const command_table& keys, bool with_invert) {
 
 struct dispatch_case {
     const char* name;
-    bool list_reverse;            // list_reverse's keys (with i), else list_sorted's
+    bool list_reverse;  // list_reverse's keys (with i), else list_sorted's
     std::vector<int> codes;
     std::string performed;
     std::string printed;
-    std::size_t codes_left;       // codes still unread after q
+    std::size_t codes_left;  // codes still unread after q
     friend void PrintTo(const dispatch_case& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -78,6 +78,7 @@ TEST_P(KeyDispatch, EachCodeIsAnsweredInTurn) {
     EXPECT_EQ(pending_codes.size(), c.codes_left);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
     dispatch_case{"no_key_at_the_first_prompt", false, {},
         "x", prompt + "Good-bye!", 0},
@@ -124,5 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
     [](const testing::TestParamInfo<dispatch_case>& param_info) {
         return std::string(param_info.param.name);
     });
+// clang-format on
 
 }  // namespace

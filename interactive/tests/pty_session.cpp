@@ -83,7 +83,7 @@ enum class action_kind { key, keys, line, eof, signal, send, stop, resume, storm
 
 struct action {
     action_kind kind;
-    std::string text;   // bytes to send
+    std::string text;  // bytes to send
     std::vector<int> signal_numbers;
     int rounds = 0;
     int script_line = 0;
@@ -97,12 +97,12 @@ struct session_case {
     std::string expected;
     std::string expected_errors;
     int expected_status = 0;
-    std::string stdin_path;   // empty: standard input is the terminal (or /dev/null)
+    std::string stdin_path;  // empty: standard input is the terminal (or /dev/null)
     stream_setup input = stream_setup::as_is;
     stream_setup output = stream_setup::as_is;
     std::string repeated_text;
     long long repeat_count = 0;
-    long long memory_limit_mb = 0;   // 0: no limit
+    long long memory_limit_mb = 0;  // 0: no limit
     std::vector<int> ignored_signals;
 };
 
@@ -134,12 +134,14 @@ std::string decode_text(const std::string& text, int line_number) {
             broken("script line " + std::to_string(line_number) + ": lone backslash");
         }
         switch (text[i]) {
+        // clang-format off
         case 'e': bytes += '\x1b'; break;
         case 'r': bytes += '\r'; break;
         case 'n': bytes += '\n'; break;
         case 't': bytes += '\t'; break;
         case 's': bytes += ' '; break;
         case '\\': bytes += '\\'; break;
+        // clang-format on
         case 'x': {
             const std::string hex = text.substr(i + 1, 2);
             char* end = nullptr;
@@ -163,12 +165,14 @@ struct named_signal {
     int number;
 };
 
+// clang-format off
 constexpr named_signal signal_names[] = {
     {"HUP", SIGHUP},     {"INT", SIGINT},     {"QUIT", SIGQUIT},   {"ABRT", SIGABRT},
     {"USR1", SIGUSR1},   {"USR2", SIGUSR2},   {"PIPE", SIGPIPE},   {"ALRM", SIGALRM},
     {"TERM", SIGTERM},   {"XCPU", SIGXCPU},   {"XFSZ", SIGXFSZ},   {"VTALRM", SIGVTALRM},
     {"PROF", SIGPROF},   {"SYS", SIGSYS},     {"TRAP", SIGTRAP},
 };
+// clang-format on
 
 // A name from the table, or RTMIN+N / RTMAX-N where the system has real-time signals.
 int signal_by_name(const std::string& name) {
@@ -436,8 +440,8 @@ struct outcome {
     std::string transcript;
     int status = 0;
     bool ended = false;
-    int expected_signal = 0;   // the program must have ended by it
-    std::string failure;       // empty when the session ran as scripted
+    int expected_signal = 0;  // the program must have ended by it
+    std::string failure;      // empty when the session ran as scripted
 };
 
 // A pipe that carries `text` `count` times, written by a process of its own; the
@@ -465,7 +469,7 @@ int start_repeated_input(const std::string& text, long long count, pid_t& writer
             while (written < bytes) {
                 const ssize_t step = write(ends[1], block.data() + written, bytes - written);
                 if (step <= 0) {
-                    _exit(0);   // the program stopped reading
+                    _exit(0);  // the program stopped reading
                 }
                 written += static_cast<std::size_t>(step);
             }
@@ -539,8 +543,7 @@ outcome run_detached(const session_case& c, char** command, int error_fd) {
         dup2(out[1], STDOUT_FILENO);
         close(out[1]);
         start_command(c, command,
-                      open_input_file(c.stdin_path.empty() ? "/dev/null" : c.stdin_path),
-                      error_fd);
+                      open_input_file(c.stdin_path.empty() ? "/dev/null" : c.stdin_path), error_fd);
     }
     close(out[1]);
     const long long deadline = now_ms() + wait_limit_ms;
@@ -763,7 +766,8 @@ private:
         termios stopped{};
         tcgetattr(slave_, &stopped);
         if (!same_settings(before_, stopped)) {
-            result_.failure = "the terminal was not given back while the program was stopped" + where;
+            result_.failure =
+                "the terminal was not given back while the program was stopped" + where;
             return false;
         }
         stopped_ = true;
@@ -818,7 +822,8 @@ private:
                             [&] { return single_key_mode(); });
         case action_kind::storm:
             for (int round = 0; round < next.rounds; ++round) {
-                const std::string at = " (round " + std::to_string(round + 1) + ", " + where.substr(2);
+                const std::string at =
+                    " (round " + std::to_string(round + 1) + ", " + where.substr(2);
                 if (!wait_for_key_prompt(at)) {
                     return false;
                 }
@@ -928,7 +933,8 @@ bool run_once(const session_case& c, char** command, int signal_number) {
         }
     } else if (result.ended) {
         if (WIFSIGNALED(result.status)) {
-            std::printf("the program ended by signal %s\n", signal_text(WTERMSIG(result.status)).c_str());
+            std::printf("the program ended by signal %s\n",
+                        signal_text(WTERMSIG(result.status)).c_str());
             failed = true;
         } else if (WEXITSTATUS(result.status) != c.expected_status) {
             std::printf("exit status is %d, expected %d\n", WEXITSTATUS(result.status),

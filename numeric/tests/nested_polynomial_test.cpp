@@ -29,6 +29,7 @@ TEST_P(NestedValue, TakesInOneCoefficientALevel) {
     EXPECT_EQ(nested_value(c.x, c.n), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, NestedValue, testing::Values(
     // depth 0 is the leading coefficient whatever x is
     nested_case{"depth_0_at_0", 0.0, 0, 8.0},
@@ -44,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NestedValue, testing::Values(
     nested_case{"depth_4_at_1", 1.0, 4, 1.0},
     nested_case{"depth_4_at_0_5", 0.5, 4, -0.5},
     nested_case{"depth_4_at_minus_1", -1.0, 4, 1.0}));
+// clang-format on
 
 // The table goes to the stream it is given: eleven lines, from the point 0 to the
 // point 1, where the value is 1 at both ends.

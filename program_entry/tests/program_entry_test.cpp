@@ -18,8 +18,7 @@ namespace {
 }
 
 TEST(RunProgram, ACompletedBodyEndsWithStatusZeroAndNothingOnStandardError) {
-    EXPECT_EXIT(exit_with([] { std::printf("report\n"); }), testing::ExitedWithCode(0),
-                "^$");
+    EXPECT_EXIT(exit_with([] { std::printf("report\n"); }), testing::ExitedWithCode(0), "^$");
 }
 
 struct ending_case {
@@ -33,8 +32,12 @@ void throw_fatal_error() {
     std::printf("printed before the stop\n");
     throw fatal_error("thredmat.dat", "file ends inside a field");
 }
-void throw_other_exception() { throw std::logic_error("an unforeseen condition"); }
-void throw_bad_alloc() { throw std::bad_alloc(); }
+void throw_other_exception() {
+    throw std::logic_error("an unforeseen condition");
+}
+void throw_bad_alloc() {
+    throw std::bad_alloc();
+}
 void ask_for_too_much() {
     // More than any machine has: operator new fails at once.
     std::vector<char> impossible(std::size_t{1} << 62U);
@@ -49,10 +52,10 @@ TEST_P(RunProgramEnding, EndsWithStatusOneAndOneLineOnStandardError) {
         GTEST_SKIP() << "AddressSanitizer reports an impossible allocation itself";
     }
 #endif
-    EXPECT_EXIT(exit_with(GetParam().body), testing::ExitedWithCode(1),
-                GetParam().standard_error);
+    EXPECT_EXIT(exit_with(GetParam().body), testing::ExitedWithCode(1), GetParam().standard_error);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Endings, RunProgramEnding,
     testing::Values(
@@ -63,5 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         ending_case{"bad_alloc", throw_bad_alloc, "^demo_program: out of memory\n$"},
         ending_case{"failed_allocation", ask_for_too_much, "^demo_program: out of memory\n$"}),
     [](const testing::TestParamInfo<ending_case>& each) { return each.param.name; });
+// clang-format on
 
 }  // namespace

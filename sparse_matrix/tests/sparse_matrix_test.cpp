@@ -66,6 +66,7 @@ TEST_P(ColumnSearch, Answers) {
     EXPECT_EQ(variant.search(c.sought, c.first, last), c.answer.at(variant.column));
 }
 
+// clang-format off
 const column_case column_cases[] = {
     //           name                 first rows             row    iter rec  lin
     column_case{"empty",                  5, {},               1,  {0,   0,   0}},
@@ -94,10 +95,12 @@ const column_case column_cases[] = {
     column_case{"full_column_11th",       1, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26},
                                                               22,  {11,  11,  11}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, ColumnSearch,
-    testing::Combine(testing::ValuesIn(column_cases), testing::ValuesIn(searches)),
-    case_and_search<column_case>);
+                         testing::Combine(testing::ValuesIn(column_cases),
+                                          testing::ValuesIn(searches)),
+                         case_and_search<column_case>);
 
 // On ascending distinct rows every search answers the one position that holds the
 // row, or 0, for every range within 1 to 13 and every row, held or not.
@@ -125,9 +128,9 @@ TEST_P(WellFormedColumns, FindTheOnePositionOrZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, WellFormedColumns, testing::ValuesIn(searches),
-    [](const testing::TestParamInfo<search_variant>& param_info) {
-        return std::string(param_info.param.name);
-    });
+                         [](const testing::TestParamInfo<search_variant>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 // The text of a sparsmat.dat: the values 1.5, 2.5, ... 13.5 (so position k holds
 // k + 0.5), then the 13 rows and the 6 column starts, one line each, then `tail`.
@@ -187,6 +190,7 @@ TEST_P(ElementIndex, Finds) {
 // The worked example, all 36 elements: column 1 holds positions 1 and 2 (rows 1 and
 // 4), column 4 positions 7 to 9 (rows 1, 2, 6), column 6 positions 12 and 13.
 std::vector<lookup> example_lookups() {
+    // clang-format off
     const int positions[6][6] = {
         {1, 0, 0, 7, 10, 0},
         {0, 3, 0, 8, 0, 0},
@@ -195,6 +199,7 @@ std::vector<lookup> example_lookups() {
         {0, 4, 0, 0, 0, 13},
         {0, 0, 6, 9, 0, 0},
     };
+    // clang-format on
     std::vector<lookup> lookups;
     for (int i = 1; i <= 6; ++i) {
         for (int j = 1; j <= 6; ++j) {
@@ -205,6 +210,7 @@ std::vector<lookup> example_lookups() {
     return lookups;
 }
 
+// clang-format off
 const store_case store_cases[] = {
     store_case{"worked_example", example_rows, example_starts, example_lookups()},
     // Column 6 always ends at 13: a start of 14 empties it, 13 leaves one entry.
@@ -223,10 +229,12 @@ const store_case store_cases[] = {
     store_case{"start_past_13", ascending_rows, {1, 3, 5, 7, 32767, 10},
                {{6, 4, 0}, {5, 4, 0}, {6, 5, 0}, {6, 6, 0}, {4, 2, 4}}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, ElementIndex,
-    testing::Combine(testing::ValuesIn(store_cases), testing::ValuesIn(searches)),
-    case_and_search<store_case>);
+                         testing::Combine(testing::ValuesIn(store_cases),
+                                          testing::ValuesIn(searches)),
+                         case_and_search<store_case>);
 
 // The clipped ranges the lookup hands to a search; an empty column is 1 to 0.
 struct range_case {
@@ -247,6 +255,7 @@ TEST_P(ColumnPositions, ClipsToTheEntries) {
     EXPECT_EQ(range.last, c.range.last);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ColumnPositions, testing::Values(
     //         name                  starts                          j   first last
     range_case{"first_column",       {1, 3, 5, 7, 10, 12},           1, {1,  2}},
@@ -261,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ColumnPositions, testing::Values(
     [](const testing::TestParamInfo<range_case>& param_info) {
         return std::string(param_info.param.name);
     });
+// clang-format on
 
 // Exactly 32 fields are read: what follows the 32nd, even a field that would stop the
 // program, is never looked at.
@@ -325,15 +335,18 @@ TEST_P(PrintSparseMatrix, Prints) {
               c.text.at(variant.column));
 }
 
+// clang-format off
 const print_case print_cases[] = {
     print_case{"worked_example", example_rows,
                {worked_example_text, worked_example_text, worked_example_text}},
     print_case{"row_held_twice", {1, 1, 2, 5, 3, 6, 1, 2, 6, 1, 4, 3, 5},
                {first_copy_text, second_copy_text, first_copy_text}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintSparseMatrix,
-    testing::Combine(testing::ValuesIn(print_cases), testing::ValuesIn(searches)),
-    case_and_search<print_case>);
+                         testing::Combine(testing::ValuesIn(print_cases),
+                                          testing::ValuesIn(searches)),
+                         case_and_search<print_case>);
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_P(PrintNetwork, PrintsSeparatorsAfterEachMember) {
               c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PrintNetwork, testing::Values(
     network_case{"no_gates", {}, "    {\n    }\n"},
     network_case{"several_members_in_each_list",
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintNetwork, testing::Values(
     network_case{"no_signals_at_all",
                  {{"nor", {}, {}}},
                  "    {\n    nor:      }\n"}));
+// clang-format on
 
 // The latch's gates come out in the reverse of the order they were made, and each
 // list in the reverse of the order its signals were added.

@@ -24,6 +24,7 @@ TEST_P(SearchPair, FindsAnIndexTrueInBoth) {
     EXPECT_EQ(search_pair(c.first, c.second), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SearchPair, testing::Values(
     pair_case{"built_in_arrays", {0, 1, 1, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, true},
     pair_case{"no_common_index", {0, 1, 1, 0, 0, 0}, {0, 0, 0, 1, 1, 1}, false},
@@ -32,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SearchPair, testing::Values(
     // found at the first index stays found
     pair_case{"found_first_stays_found", {0, 1, 0, 1, 0, 1}, {0, 1, 1, 0, 1, 0}, true},
     pair_case{"entry_0_is_not_searched", {1, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 1}, false}));
+// clang-format on
 
 struct table_case {
     const char* name;
@@ -46,12 +48,13 @@ class PrintTruthTable : public testing::TestWithParam<table_case> {};
 
 TEST_P(PrintTruthTable, ShowsBothArraysAndTheVerdict) {
     const table_case& c = GetParam();
-    const std::string text = printed_text(
-        [&](std::FILE* out) { print_truth_table(out, c.first, c.second, c.found); });
+    const std::string text =
+        printed_text([&](std::FILE* out) { print_truth_table(out, c.first, c.second, c.found); });
     EXPECT_EQ(text, c.expected);
 }
 
 // Entry 0 is true in both arrays of the first case: the table starts at index 1.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PrintTruthTable, testing::Values(
     table_case{"verdict_false", {1, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, false,
                " 1   TRUE  FALSE\n"
@@ -67,5 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintTruthTable, testing::Values(
                " 4   TRUE   TRUE\n"
                " 5   TRUE   TRUE\n"
                "TRUE\n"}));
+// clang-format on
 
 }  // namespace

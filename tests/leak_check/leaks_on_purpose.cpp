@@ -6,13 +6,13 @@
 
 namespace {
 
-void* volatile last_block = nullptr;   // volatile: the allocation cannot be left out
+void* volatile last_block = nullptr;  // volatile: the allocation cannot be left out
 
 }  // namespace
 
 int main() {
     last_block = std::malloc(100);
-    last_block = nullptr;   // the only pointer to the block is gone: definitely lost
+    last_block = nullptr;  // the only pointer to the block is gone: definitely lost
     std::printf("lost 100 bytes\n");
     return 0;
 }
