@@ -103,8 +103,7 @@ field_text read_field(data_file& file) {
         character = file.read_char();
     } while (character == ' ');
 
-    // Where the next character goes; a pointer rather than a count, which keeps the
-    // loop as short as it was before the fatal ends told the line.
+    // Where the next character goes; storing an eighth is fatal.
     char* next = field.characters;
     char* const past_longest = field.characters + longest_field + 1;
     for (;;) {
