@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,13 +24,15 @@ const char* checked_name(const char* name) {
 
 std::size_t count_line_ends(const unsigned char* first, const unsigned char* last) {
     std::size_t count = 0;
-    // Whole chunks of 64 bytes first: a loop of fixed length, which the compiler turns
-    // into vector compares, so counting a block costs a small part of reading it.
-    constexpr std::ptrdiff_t chunk = 64;
+    // Whole chunks first: a loop of fixed length with a byte-wide sum, which the
+    // compiler turns into vector compares and adds, so counting a block costs well
+    // under a hundredth of reading it. 240 is the largest multiple of 16 whose count
+    // fits a byte.
+    constexpr std::ptrdiff_t chunk = 240;
     while (last - first >= chunk) {
-        unsigned in_chunk = 0;
+        std::uint8_t in_chunk = 0;
         for (std::ptrdiff_t at = 0; at < chunk; ++at) {
-            in_chunk += first[at] == '\n' ? 1u : 0u;
+            in_chunk = static_cast<std::uint8_t>(in_chunk + (first[at] == '\n' ? 1 : 0));
         }
         count += in_chunk;
         first += chunk;

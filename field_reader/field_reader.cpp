@@ -78,18 +78,20 @@ std::string quoted_long_field(const field_text& field) {
     throw fatal_error(file.name() + ":" + std::to_string(line), cause);
 }
 
-// The end came before any character of the field (`nothing_read`) or after part of it.
-[[noreturn, gnu::cold, gnu::noinline]] void fail_at_end(const data_file& file,
-                                                       const field_text& field,
-                                                       bool nothing_read) {
-    if (nothing_read) {
-        fail_in_field(file, 0, "file ends where a field was expected");
-    }
-    fail_in_field(file, line_ends_in(field), "file ends inside a field");
+[[noreturn, gnu::cold, gnu::noinline]] void fail_before_field(const data_file& file) {
+    fail_in_field(file, 0, "file ends where a field was expected");
 }
 
+// Given only the field's first character, which tells whether the field holds a line
+// end: a copy, so the loop need not keep the field's address at hand.
+[[noreturn, gnu::cold, gnu::noinline]] void fail_inside_field(const data_file& file,
+                                                             char first) {
+    fail_in_field(file, first == '\n' ? 1 : 0, "file ends inside a field");
+}
+
+// The field comes by value, for the same reason.
 [[noreturn, gnu::cold, gnu::noinline]] void fail_long_field(const data_file& file,
-                                                           const field_text& field) {
+                                                           field_text field) {
     fail_in_field(file, line_ends_in(field),
                   "field longer than 7 characters: " + quoted_long_field(field));
 }
@@ -102,14 +104,14 @@ field_text read_field(data_file& file) {
     do {
         character = file.read_char();
     } while (character == ' ');
+    if (character == data_file::end_of_file) {
+        fail_before_field(file);
+    }
 
     // Where the next character goes; storing an eighth is fatal.
     char* next = field.characters;
     char* const past_longest = field.characters + longest_field + 1;
     for (;;) {
-        if (character == data_file::end_of_file) {
-            fail_at_end(file, field, next == field.characters);
-        }
         *next++ = static_cast<char>(character);
         if (next == past_longest) {
             fail_long_field(file, field);
@@ -117,6 +119,9 @@ field_text read_field(data_file& file) {
         character = file.read_char();
         if (character == ' ' || character == '\n') {
             return field;
+        }
+        if (character == data_file::end_of_file) {
+            fail_inside_field(file, field.characters[0]);
         }
     }
 }
