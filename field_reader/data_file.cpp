@@ -71,6 +71,9 @@ void data_file::push_back(int character) {
 }
 
 void data_file::close() {
+    // The block goes, so what it delivered is counted now; a pushed-back character is
+    // dropped undelivered.
+    line_ends_before_block_ = line_ends_read();
     if (descriptor_ >= 0) {
         ::close(descriptor_);
         descriptor_ = -1;

@@ -47,8 +47,7 @@ public:
 
     const std::string& name() const { return name_; }
 
-    // How many line ends read_char has delivered, less one that is pushed back; while
-    // the file is open.
+    // How many line ends read_char has delivered, less one that is pushed back.
     std::size_t line_ends_read() const;
 
 private:

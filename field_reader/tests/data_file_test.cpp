@@ -117,6 +117,8 @@ TEST_F(DataFileOnDisk, CountsTheLineEndsDelivered) {
     }
     EXPECT_EQ(delivered, 30001u);
     EXPECT_EQ(file.line_ends_read(), 30001u);
+    file.close();
+    EXPECT_EQ(file.line_ends_read(), 30001u);
 }
 
 TEST_F(DataFileOnDisk, MissingFileIsFatal) {
