@@ -20,6 +20,7 @@ namespace {
 constexpr int record_count = 200000;
 constexpr int fields_per_record = 5;
 
+// Made once: every benchmark reads the same text, and making it is not measured.
 const std::string& records() {
     static const std::string contents = [] {
         std::string text;

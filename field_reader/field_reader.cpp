@@ -3,8 +3,9 @@
 #include "program_entry/program_entry.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 namespace {
 
@@ -44,6 +45,57 @@ std::string_view field_contents(const field_text& field) {
     return {field.characters, length};
 }
 
+std::size_t line_ends_in(const field_text& field) {
+    return field.characters[0] == '\n' ? 1 : 0;
+}
+
+// The first eight characters of a field that is too long, quoted; a byte outside
+// printable ASCII is shown as \xhh so that the message stays one readable line.
+std::string quoted_long_field(const field_text& field) {
+    std::string quoted = "\"";
+    for (std::size_t at = 0; at <= longest_field; ++at) {
+        const auto byte = static_cast<unsigned char>(field.characters[at]);
+        if (byte < 32 || byte > 126) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(byte));
+            quoted += escape;
+        } else {
+            quoted.push_back(static_cast<char>(byte));
+        }
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
+// The fatal ends of a read. They are kept out of line, and the line is worked out
+// only here from the file's count of line ends, so that read_field's loop carries no
+// message building and counts nothing. `field_line_ends` is how many of the line
+// ends the file has delivered belong to the field read so far: 1 when its first
+// character is a line end, else 0.
+[[noreturn]] void fail_in_field(const data_file& file, std::size_t field_line_ends,
+                                const std::string& cause) {
+    const std::size_t line = 1 + file.line_ends_read() - field_line_ends;
+    throw fatal_error(file.name() + ":" + std::to_string(line), cause);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void fail_before_field(const data_file& file) {
+    fail_in_field(file, 0, "file ends where a field was expected");
+}
+
+// Given only the field's first character, which tells whether the field holds a line
+// end: a copy, so the loop need not keep the field's address at hand.
+[[noreturn, gnu::cold, gnu::noinline]] void fail_inside_field(const data_file& file,
+                                                             char first) {
+    fail_in_field(file, first == '\n' ? 1 : 0, "file ends inside a field");
+}
+
+// The field comes by value, for the same reason.
+[[noreturn, gnu::cold, gnu::noinline]] void fail_long_field(const data_file& file,
+                                                           field_text field) {
+    fail_in_field(file, line_ends_in(field),
+                  "field longer than 7 characters: " + quoted_long_field(field));
+}
+
 }  // namespace
 
 field_text read_field(data_file& file) {
@@ -52,19 +104,24 @@ field_text read_field(data_file& file) {
     do {
         character = file.read_char();
     } while (character == ' ');
+    if (character == data_file::end_of_file) {
+        fail_before_field(file);
+    }
 
-    std::size_t length = 0;
+    // Where the next character goes; storing an eighth is fatal.
+    char* next = field.characters;
+    char* const past_longest = field.characters + longest_field + 1;
     for (;;) {
-        if (character == data_file::end_of_file) {
-            throw fatal_error(file.name(), "file ends inside a field");
-        }
-        field.characters[length++] = static_cast<char>(character);
-        if (length > longest_field) {
-            throw fatal_error(file.name(), "field longer than 7 characters");
+        *next++ = static_cast<char>(character);
+        if (next == past_longest) {
+            fail_long_field(file, field);
         }
         character = file.read_char();
         if (character == ' ' || character == '\n') {
             return field;
+        }
+        if (character == data_file::end_of_file) {
+            fail_inside_field(file, field.characters[0]);
         }
     }
 }
@@ -122,15 +179,16 @@ double convert_real(std::string_view text) {
     }
     // Up to 15 digits and a power of ten up to 10^22 are both exact as Reals, so one
     // multiplication or division rounds once, to the same nearest Real as strtod.
+    // Every field of up to 7 characters without a large exponent takes this path.
     if (digits <= max_exact_digits && scale >= -max_exact_power && scale <= max_exact_power) {
         const double exact = static_cast<double>(mantissa);
         const double value = scale < 0 ? exact / powers_of_ten[-scale] : exact * powers_of_ten[scale];
         return negative ? -value : value;
     }
-    char number[16] = {};
-    const std::size_t length = std::min(at - start, sizeof number - 1);
-    std::memcpy(number, text.data() + start, length);
-    return std::strtod(number, nullptr);
+    // Anything else goes to strtod, given exactly the number found above: the text in
+    // hand need not end in a zero. A number of up to 15 characters needs no heap.
+    const std::string number(text.substr(start, at - start));
+    return std::strtod(number.c_str(), nullptr);
 }
 
 std::int16_t convert_integer(std::string_view text) {

@@ -12,11 +12,17 @@
 // conversions skip it as white space. Two empty lines in a row make an extra field
 // holding a lone newline, which converts to 0.
 //
-// Fatal conditions, thrown as fatal_error naming the file: an eighth character
-// ("field longer than 7 characters") and the end of the file met before a field's
-// terminator, its first character included ("file ends inside a field"). A Data file
-// must therefore end its last field with a blank or a newline. The reader opens,
-// closes and prints nothing.
+// Failure contract: the three fatal conditions throw fatal_error as
+// "FILE:LINE: CAUSE", where LINE is 1 plus the line ends delivered before the field's
+// first character (a line end that is the first character stands on its own line),
+// or before the end of the file when no character of the field came:
+//   - "file ends where a field was expected": the end came before the field began;
+//   - "file ends inside a field": the end came after part of the field;
+//   - "field longer than 7 characters: "TEXT"": an eighth character came; TEXT is the
+//     first 8, each byte outside printable ASCII shown as \xhh.
+// A Data file must therefore end its last field with a blank or a newline. What the
+// reader consumed before the failure stays consumed. The reader opens, closes and
+// prints nothing.
 #pragma once
 
 #include "field_reader/data_file.hpp"
@@ -36,6 +42,8 @@ field_text read_field(data_file& file);
 // The next field as a Real: white space (bytes 9 to 13, 32) skipped, an optional sign,
 // digits with an optional point and fraction, an optional exponent; the conversion
 // stops at the first character that cannot continue the number. No number gives 0.0.
+// The result is the Real nearest to the number; beyond the range of a Real it is an
+// infinity, below it zero.
 double read_real(data_file& file);
 
 // The next field as an Integer: white space skipped, an optional sign, then decimal
@@ -43,6 +51,6 @@ double read_real(data_file& file);
 // as signed: 40000 gives -25536, 65536 gives 0. No digits give 0.
 std::int16_t read_integer(data_file& file);
 
-// The two conversions on their own, for text already in hand.
+// The two conversions on their own, for text already in hand, of any length.
 double convert_real(std::string_view text);
 std::int16_t convert_integer(std::string_view text);

@@ -4,10 +4,13 @@
 // The model walks the raw bytes itself: carriage returns dropped, a byte 26 ending
 // the file, blanks skipped before a field, the first character stored whatever it
 // is, then characters up to a blank or a newline, fatal at an eighth character or at
-// the end of the file. Every field the reader returns must match the model's field,
-// and every fatal condition must come at the model's field with the model's cause.
+// the end of the file; it counts the line ends it delivers. Every field the reader
+// returns must match the model's field, and every fatal condition must come at the
+// model's field with the model's line and cause, the long field shown as the model
+// escapes it.
 // Fields are read in turn with read_field, read_integer and read_real, so all three
-// entry points run over the same stream.
+// entry points run over the same stream. The whole input is also converted once as
+// one text in hand, of any length, which must agree with strtod.
 #include "field_reader/field_reader.hpp"
 #include "program_entry/program_entry.hpp"
 
@@ -33,22 +36,46 @@ public:
                 break;
             }
             if (byte != 13) {
+                line_ends_ += byte == '\n' ? 1 : 0;
                 return byte;
             }
         }
         return -1;
     }
 
+    std::size_t line_ends() const { return line_ends_; }
+
 private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
+    std::size_t line_ends_ = 0;
 };
 
 struct model_field {
-    std::string text;   // empty when the field is fatal
-    std::string cause;  // the fatal cause, or empty
+    std::string text;   // what was read of the field
+    std::string fatal;  // ":LINE: CAUSE" when the field is fatal, or empty
 };
+
+std::string at_line(std::size_t line, const std::string& cause) {
+    return ":" + std::to_string(line) + ": " + cause;
+}
+
+std::string escaped(const std::string& text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= 32 && byte <= 126) {
+            shown.push_back(character);
+        } else {
+            shown += "\\x";
+            shown.push_back(hex[byte / 16]);
+            shown.push_back(hex[byte % 16]);
+        }
+    }
+    return shown;
+}
 
 model_field next_model_field(model_stream& stream) {
     int character;
@@ -56,18 +83,24 @@ model_field next_model_field(model_stream& stream) {
         character = stream.next();
     } while (character == ' ');
     model_field field;
+    if (character < 0) {
+        field.fatal = at_line(stream.line_ends() + 1, "file ends where a field was expected");
+        return field;
+    }
+    // A line end that starts the field belongs to the line it ends.
+    const std::size_t line = stream.line_ends() + (character == '\n' ? 0 : 1);
     for (;;) {
-        if (character < 0) {
-            field.cause = "file ends inside a field";
-            return field;
-        }
         field.text.push_back(static_cast<char>(character));
         if (field.text.size() > 7) {
-            field.cause = "field longer than 7 characters";
+            field.fatal = at_line(line, "field longer than 7 characters: \"" + escaped(field.text) + "\"");
             return field;
         }
         character = stream.next();
         if (character == ' ' || character == '\n') {
+            return field;
+        }
+        if (character < 0) {
+            field.fatal = at_line(line, "file ends inside a field");
             return field;
         }
     }
@@ -98,6 +131,7 @@ std::string_view converted_part(const std::string& text) {
     return {text.c_str(), std::strlen(text.c_str())};
 }
 
+// A broken expectation is a finding: abort, so that libFuzzer keeps the input.
 void require(bool holds) {
     if (!holds) {
         std::abort();
@@ -107,6 +141,12 @@ void require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The whole input as text in hand, of any length, converted as strtod does.
+    const std::string whole(reinterpret_cast<const char*>(data), size);
+    if (whole.find_first_of("xXiInN") == std::string::npos) {
+        require(convert_real(whole) == std::strtod(whole.c_str(), nullptr));
+    }
+
     data_file file("fields.dat", {data, size});
     model_stream model(data, size);
     for (unsigned turn = 0;; ++turn) {
@@ -115,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (turn % 3) {
             case 0: {
                 const field_text field = read_field(file);
-                require(!expected.text.empty() && expected.cause.empty());
+                require(!expected.text.empty() && expected.fatal.empty());
                 require(std::memcmp(field.characters, expected.text.data(), expected.text.size()) == 0);
                 for (std::size_t at = expected.text.size(); at < sizeof field.characters; ++at) {
                     require(field.characters[at] == 0);
@@ -124,11 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 1:
                 require(read_integer(file) == model_integer(converted_part(expected.text)));
-                require(expected.cause.empty());
+                require(expected.fatal.empty());
                 break;
             default: {
                 const double value = read_real(file);
-                require(expected.cause.empty());
+                require(expected.fatal.empty());
                 // Without the letters of hexadecimal, infinity and NaN forms, strtod
                 // reads exactly the decimal grammar of the reader.
                 const std::string_view text = converted_part(expected.text);
@@ -139,8 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             }
         } catch (const fatal_error& failure) {
-            require(!expected.cause.empty());
-            require(std::string(failure.what()) == "fields.dat: " + expected.cause);
+            require(!expected.fatal.empty());
+            require(std::string(failure.what()) == "fields.dat" + expected.fatal);
             return 0;
         }
     }

@@ -1,16 +1,16 @@
 #include "letter_heap/heap_trace.hpp"
 
-#include <cstdio>
+#include <cassert>
 #include <utility>
 #include <vector>
 
 namespace {
 
-std::vector<char> heap(1, '\0');  // position 0 unused
+// The heap outlives each step of a run: insertions and removals work on it in turn
+// and the trace prints it after each. Position 0 is unused.
+std::vector<char> heap(1, '\0');
+// The number of letters in the heap, read by every step that follows.
 std::size_t heap_size = 0;
-// The byte read last, 0 to 255, or data_file::end_of_file. It is kept wider than a
-// byte so that the byte 255 stays a byte and only the real end stops the reading.
-int current_char = data_file::end_of_file;
 
 bool is_letter(int character) {
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
@@ -25,6 +25,7 @@ void sift_up(char letter) {
     heap[heap_size] = letter;
     std::size_t p = heap_size;
     std::size_t q = p / 2;
+    // Strictly less: a letter equal to its parent's stops, so ties keep their order.
     while (p > 1 && heap[p] < heap[q]) {
         std::swap(heap[p], heap[q]);
         p = q;
@@ -32,19 +33,23 @@ void sift_up(char letter) {
     }
 }
 
-void print_heap() {
+void print_heap(std::FILE* out) {
     for (std::size_t k = 1; k <= heap_size; ++k) {
-        std::printf("%2c", heap[k]);
+        std::fprintf(out, "%2c", heap[k]);
     }
 }
 
 }  // namespace
 
 void sift_down(std::span<char> heap_array, std::size_t first, std::size_t last) {
+    assert(first >= 1);
+    assert(last < heap_array.size());
     std::size_t a = first;
     while (a <= last / 2) {
         const std::size_t l = 2 * a;
+        // A position with only its left child compares that child with itself.
         const std::size_t r = 2 * a + 1 > last ? last : 2 * a + 1;
+        // The left child wins a tie.
         const std::size_t s = heap_array[l] > heap_array[r] ? r : l;
         if (!(heap_array[s] < heap_array[a])) {
             return;
@@ -54,34 +59,37 @@ void sift_down(std::span<char> heap_array, std::size_t first, std::size_t last) 
     }
 }
 
-void build_and_empty_heap(data_file& file) {
+void build_and_empty_heap(data_file& file, std::FILE* out) {
+    assert(out != nullptr);
     heap.assign(1, '\0');
     heap_size = 0;
 
     for (;;) {
-        current_char = file.read_char();
+        // The byte read last, 0 to 255, or the end: kept wider than a byte so that the
+        // byte 255 stays a byte and only the real end stops the reading.
+        const int current_char = file.read_char();
         if (current_char == data_file::end_of_file) {
             break;
         }
         if (is_letter(current_char)) {
             const char letter = static_cast<char>(current_char);
-            std::printf("\n%c:  ", letter);
+            std::fprintf(out, "\n%c:  ", letter);
             ++heap_size;
             sift_up(letter);
             // The count is printed as an int; past INT_MAX letters it would wrap.
-            std::printf("%2d  ", static_cast<int>(heap_size));
-            print_heap();
+            std::fprintf(out, "%2d  ", static_cast<int>(heap_size));
+            print_heap(out);
         }
     }
-    std::printf("\n\n");
+    std::fprintf(out, "\n\n");
 
     while (heap_size > 0) {
-        std::printf("%c:  %2d  ", heap[1], static_cast<int>(heap_size - 1));
+        std::fprintf(out, "%c:  %2d  ", heap[1], static_cast<int>(heap_size - 1));
         heap[1] = heap[heap_size];
         --heap_size;
         sift_down(heap, 1, heap_size);
-        print_heap();
-        std::printf("\n");
+        print_heap(out);
+        std::fprintf(out, "\n");
     }
     file.close();
 }

@@ -4,9 +4,11 @@
 #include "program_entry/program_entry.hpp"
 #include "letter_heap/heap_trace.hpp"
 
+#include <cstdio>
+
 int main() {
     return run_program("letter_heap", [] {
         data_file file("CHARACTS.DAT");
-        build_and_empty_heap(file);
+        build_and_empty_heap(file, stdout);
     });
 }

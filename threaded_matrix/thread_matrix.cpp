@@ -4,10 +4,12 @@
 #include "program_entry/program_entry.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
+#include <cstdio>
+
 int main() {
     return run_program("thread_matrix", [] {
         data_file file("thredmat.dat");
-        build_matrix(file);
-        print_matrix();
+        build_matrix(file, stdout);
+        print_matrix(stdout);
     });
 }

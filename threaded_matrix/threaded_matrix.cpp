@@ -2,13 +2,16 @@
 
 #include "field_reader/field_reader.hpp"
 
-#include <cstdio>
+#include <cassert>
 
 namespace {
 
+// The two lists; print_matrix and release_matrix walk what build_matrix made.
 matrix_node* row_head = nullptr;
 matrix_node* column_head = nullptr;
-matrix_node* record_node = nullptr;  // the node being read, until it is on both lists
+// The node being read, until it is on both lists: a fatal condition in the middle of
+// a record leaves it here for release_matrix.
+matrix_node* record_node = nullptr;
 
 // Puts `node` on the list that starts at `head` and is linked through `next`, in
 // front of the first node it precedes, or at the end.
@@ -21,6 +24,8 @@ void insert_on_list(matrix_node*& head, matrix_node* matrix_node::*next, matrix_
     }
     matrix_node* before = head;
     matrix_node* candidate = before->*next;
+    // A candidate at the node's own position does not stop the walk, so the node
+    // goes behind every node of its position.
     while (candidate != nullptr && !precedes(*node, candidate)) {
         before = candidate;
         candidate = before->*next;
@@ -49,12 +54,12 @@ bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_nod
            (new_node.column == list_node->column && new_node.row < list_node->row);
 }
 
-void build_matrix(data_file& file) {
-    row_head = nullptr;
-    column_head = nullptr;
-    record_node = nullptr;
+void build_matrix(data_file& file, std::FILE* out) {
+    assert(out != nullptr);
+    assert(row_head == nullptr && column_head == nullptr && record_node == nullptr);
     for (;;) {
-        // The end of the file is looked for only here, at the start of a record.
+        // The end of the file is looked for only here, at the start of a record; any
+        // other character, a blank or a line end included, starts one.
         const int look_ahead = file.read_char();
         if (look_ahead == data_file::end_of_file) {
             break;
@@ -67,7 +72,7 @@ void build_matrix(data_file& file) {
         record_node->column = read_integer(file);
         read_integer(file);
         read_integer(file);
-        std::printf("R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
+        std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
         insert_by_row(record_node);
         insert_by_column(record_node);
         record_node = nullptr;
@@ -75,21 +80,31 @@ void build_matrix(data_file& file) {
     file.close();
 }
 
-void print_matrix() {
-    std::printf("Rows:         Columns:\n");
+void print_matrix(std::FILE* out) {
+    assert(out != nullptr);
+    std::fprintf(out, "Rows:         Columns:\n");
     const matrix_node* by_row = row_head;
     const matrix_node* by_column = column_head;
     // Both lists have the same length, so the column walker ends with the row walker.
     while (by_row != nullptr) {
-        std::printf("%4.1f%3d%2d", by_row->value, by_row->row, by_row->column);
-        std::printf("%9.1f%3d%2d\n", by_column->value, by_column->row, by_column->column);
+        std::fprintf(out, "%4.1f%3d%2d", by_row->value, by_row->row, by_row->column);
+        std::fprintf(out, "%9.1f%3d%2d\n", by_column->value, by_column->row, by_column->column);
         by_row = by_row->row_next;
         by_column = by_column->column_next;
     }
-    std::printf("\n");
+    std::fprintf(out, "\n");
+}
+
+const matrix_node* first_by_row() {
+    return row_head;
+}
+
+const matrix_node* first_by_column() {
+    return column_head;
 }
 
 void release_matrix() {
+    // Every node is on the row list, so walking it frees each exactly once.
     while (row_head != nullptr) {
         matrix_node* const node = row_head;
         row_head = node->row_next;

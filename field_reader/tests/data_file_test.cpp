@@ -95,6 +95,32 @@ TEST_F(DataFileOnDisk, ReadsAcrossBlockBoundaries) {
     EXPECT_EQ(read_all(file), expected);
 }
 
+// Line ends are counted as they are delivered: across block boundaries, without the
+// carriage returns, without a pushed-back one, and not past a Ctrl-Z.
+TEST_F(DataFileOnDisk, CountsTheLineEndsDelivered) {
+    std::string contents;
+    for (int line = 0; line < 30000; ++line) {
+        contents += "12345\r\n";  // 7 bytes, so lines straddle the 64 KiB blocks
+    }
+    contents += "x\n\x1a\n\n";
+    write(contents);
+    data_file file(path_.c_str());
+    std::size_t delivered = 0;
+    for (int c = file.read_char(); c != data_file::end_of_file; c = file.read_char()) {
+        if (c == '\n') {
+            ++delivered;
+            file.push_back(c);
+            EXPECT_EQ(file.line_ends_read(), delivered - 1);
+            EXPECT_EQ(file.read_char(), '\n');
+        }
+        ASSERT_EQ(file.line_ends_read(), delivered);
+    }
+    EXPECT_EQ(delivered, 30001u);
+    EXPECT_EQ(file.line_ends_read(), 30001u);
+    file.close();
+    EXPECT_EQ(file.line_ends_read(), 30001u);
+}
+
 TEST_F(DataFileOnDisk, MissingFileIsFatal) {
     try {
         data_file file(path_.c_str());

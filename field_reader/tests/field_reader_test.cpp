@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,9 +70,12 @@ struct real_case {
 
 class RealConversion : public testing::TestWithParam<real_case> {};
 
+// Exact equality: the conversion promises the Real nearest to the number.
 TEST_P(RealConversion, TakesTheLongestDecimalPrefix) {
-    EXPECT_DOUBLE_EQ(convert_real(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+    EXPECT_EQ(convert_real(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
 }
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Table, RealConversion, testing::Values(
     real_case{"2.5", 2.5},
@@ -88,15 +92,27 @@ INSTANTIATE_TEST_SUITE_P(Table, RealConversion, testing::Values(
     real_case{"-", 0.0},
     real_case{".", 0.0},
     real_case{"0x10", 0.0},            // decimal only: the x ends the number
-    real_case{"inf", 0.0}));
+    real_case{"inf", 0.0},
+    // Beyond 15 digits or 10^22 the number leaves the one-rounding path.
+    real_case{"1e30", 1e30},
+    real_case{"1e-30", 1e-30},
+    real_case{"9e-300", 9e-300},
+    real_case{"1e400", infinity},
+    real_case{"-1e400", -infinity},
+    real_case{"1e-400", 0.0},
+    real_case{"1234567890123456789", 1234567890123456789.0},
+    real_case{"0.1234567890123456789", 0.1234567890123456789},
+    real_case{" -12345678901234567.5e-3x", -12345678901234.5675},
+    real_case{"1234567890123456789e", 1234567890123456789.0}));
 
-// A run of reads over one file: the fields it yields, then, when `fatal_cause` is
-// set, the failure of the next read.
+// A run of reads over one file: the fields it yields, then, when `fatal` is set, the
+// failure of the next read, as the message after the file's name.
 struct syntax_case {
     const char* name;
     std::string bytes;
     std::vector<std::string> fields;
-    const char* fatal_cause = nullptr;
+    const char* fatal = nullptr;
+    friend void PrintTo(const syntax_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class FieldSyntax : public testing::TestWithParam<syntax_case> {};
@@ -107,35 +123,52 @@ TEST_P(FieldSyntax, YieldsFieldsThenStops) {
     for (const std::string& expected : c.fields) {
         EXPECT_EQ(std::string(read_field(file).characters), expected);
     }
-    if (c.fatal_cause != nullptr) {
+    if (c.fatal != nullptr) {
         try {
             read_field(file);
             ADD_FAILURE() << "read_field did not fail";
         } catch (const fatal_error& failure) {
-            EXPECT_EQ(std::string(failure.what()), std::string("case.dat: ") + c.fatal_cause);
+            EXPECT_EQ(std::string(failure.what()), std::string("case.dat") + c.fatal);
         }
     }
 }
 
-const char* const too_long = "field longer than 7 characters";
-const char* const ends_inside = "file ends inside a field";
-
 INSTANTIATE_TEST_SUITE_P(Table, FieldSyntax, testing::Values(
     syntax_case{"LeadingBlanksDropped", "   12 34\n", {"12", "34"}},
     syntax_case{"SevenCharacters", "1234567 7654321\n", {"1234567", "7654321"}},
-    syntax_case{"EightCharacters", "1 12345678 ", {"1"}, too_long},
+    syntax_case{"EightCharacters", "1 12345678 ", {"1"},
+                ":1: field longer than 7 characters: \"12345678\""},
     syntax_case{"TabInsideField", "\t5 5\t6\n", {"\t5", "5\t6"}},
     syntax_case{"OneEmptyLine", "1.0\n\n2.0\n", {"1.0", "\n2.0"}},
     syntax_case{"TwoEmptyLines", "1.0\n\n\n2.0\n", {"1.0", "\n", "2.0"}},
     syntax_case{"LineEndingInBlank", "1 \n2\n", {"1", "\n2"}},
-    syntax_case{"NewlineCountsTowardsSeven", "1\n\n1234567 ", {"1"}, too_long},
+    // The line end that starts the field stands on the empty line 2, and is shown.
+    syntax_case{"NewlineCountsTowardsSeven", "1\n\n1234567 ", {"1"},
+                ":2: field longer than 7 characters: \"\\x0a1234567\""},
+    syntax_case{"TabAndByte255Shown", "1\n2\n\t12\xff" "4567 ", {"1", "2"},
+                ":3: field longer than 7 characters: \"\\x0912\\xff4567\""},
+    syntax_case{"QuoteAndBackslashKept", "a\"b\\cdefg ", {},
+                ":1: field longer than 7 characters: \"a\"b\\cdef\""},
+    syntax_case{"ZeroByteShown", std::string("1234\0" "678", 8), {},
+                ":1: field longer than 7 characters: \"1234\\x00678\""},
     syntax_case{"CarriageReturnsDropped", "1\r\n2\r\r\n", {"1", "2"}},
-    syntax_case{"CtrlZEndsTheFile", "1 2\x1a" "3 4 ", {"1"}, ends_inside},
+    syntax_case{"CarriageReturnsAreNoLines", "1\r\n2\r\r\n\r\r345678901 ", {"1", "2"},
+                ":3: field longer than 7 characters: \"34567890\""},
+    syntax_case{"CtrlZEndsTheFile", "1 2\x1a" "3 4 ", {"1"}, ":1: file ends inside a field"},
+    syntax_case{"CtrlZHidesLaterLines", "1\n2\n\x1a\n\n\n", {"1", "2"},
+                ":3: file ends where a field was expected"},
     syntax_case{"Byte255IsData", "\xff" "5 6\xff ", {"\xff" "5", "6\xff"}},
-    syntax_case{"NoTerminatorAtEnd", "1 12", {"1"}, ends_inside},
-    syntax_case{"FieldStartsAtEnd", "1 ", {"1"}, ends_inside},
-    syntax_case{"SevenCharactersThenEnd", "1234567", {}, ends_inside},
-    syntax_case{"EmptyFile", "", {}, ends_inside}),
+    syntax_case{"NoTerminatorAtEnd", "1 12", {"1"}, ":1: file ends inside a field"},
+    syntax_case{"LastLineWithoutLineEnd", "1 2\n3 4\n5 6", {"1", "2", "3", "4", "5"},
+                ":3: file ends inside a field"},
+    syntax_case{"FieldStartsAtEnd", "1 ", {"1"}, ":1: file ends where a field was expected"},
+    syntax_case{"BlanksAtEnd", "1\n2\n   ", {"1", "2"}, ":3: file ends where a field was expected"},
+    // Four full lines and a field too few: the end stands on line 5.
+    syntax_case{"TooFewFields", "1 2\n3 4\n5 6\n7 8\n", {"1", "2", "3", "4", "5", "6", "7", "8"},
+                ":5: file ends where a field was expected"},
+    syntax_case{"EmptyLineAtEnd", "1\n2\n\n", {"1", "2"}, ":3: file ends inside a field"},
+    syntax_case{"SevenCharactersThenEnd", "1234567", {}, ":1: file ends inside a field"},
+    syntax_case{"EmptyFile", "", {}, ":1: file ends where a field was expected"}),
     [](const testing::TestParamInfo<syntax_case>& test) { return std::string(test.param.name); });
 
 TEST(FieldReader, ConsumesOnlyTheOneTerminator) {
@@ -144,6 +177,25 @@ TEST(FieldReader, ConsumesOnlyTheOneTerminator) {
     EXPECT_EQ(read_integer(file), 12);
     EXPECT_EQ(file.read_char(), ' ');
     EXPECT_EQ(file.read_char(), 'x');
+}
+
+// A line end read as look-ahead and pushed back is counted once, when the field
+// reader takes it again.
+TEST(FieldReader, CountsAPushedBackLineEndOnce) {
+    const std::string text = "1\n\n12345678 ";
+    data_file file("case.dat", bytes_of(text));
+    EXPECT_EQ(read_integer(file), 1);
+    const int look_ahead = file.read_char();
+    ASSERT_EQ(look_ahead, '\n');
+    file.push_back(look_ahead);
+    EXPECT_EQ(file.line_ends_read(), 1u);
+    try {
+        read_field(file);
+        ADD_FAILURE() << "read_field did not fail";
+    } catch (const fatal_error& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "case.dat:2: field longer than 7 characters: \"\\x0a1234567\"");
+    }
 }
 
 TEST(FieldReader, ReadsThroughPushedBackLookAhead) {

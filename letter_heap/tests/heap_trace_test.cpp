@@ -1,4 +1,5 @@
 #include "letter_heap/heap_trace.hpp"
+#include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct sift_case {
 
 class SiftDown : public testing::TestWithParam<sift_case> {};
 
-TEST_P(SiftDown, MovesTheLetterToTheSmallerChildWhileItIsStrictlyLess) {
+TEST_P(SiftDown, MovesToTheSmallerChildWhileStrictlyLess) {
     const sift_case& c = GetParam();
     // Exactly last + 1 positions, so a look past `last` is a fault the sanitizers see.
     std::vector<char> heap(c.before.begin(), c.before.end());
@@ -55,9 +56,7 @@ TEST(SiftDown, IgnoresPositionsPastTheLast) {
 std::string trace_of(const std::string& contents) {
     const std::vector<unsigned char> bytes(contents.begin(), contents.end());
     data_file file("CHARACTS.DAT", bytes);
-    testing::internal::CaptureStdout();
-    build_and_empty_heap(file);
-    return testing::internal::GetCapturedStdout();
+    return printed_text([&](std::FILE* out) { build_and_empty_heap(file, out); });
 }
 
 TEST(BuildAndEmptyHeap, StartsFromAnEmptyHeapOnEveryRun) {

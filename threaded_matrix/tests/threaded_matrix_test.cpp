@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_entry/program_entry.hpp"
+#include "tests/printed_text.hpp"
 
 #include <ostream>
 #include <span>
@@ -52,18 +53,18 @@ TEST(MatrixOrder, EverythingPrecedesTheEndOfAList) {
     EXPECT_TRUE(precedes_by_column(node, nullptr));
 }
 
-// Builds the matrix from `contents` and prints it; returns standard output.
+// Builds the matrix from `contents` and prints it; returns what was printed.
 std::string build_and_print(std::string_view contents) {
     const std::span<const unsigned char> bytes(
         reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
     data_file file("thredmat.dat", bytes);
-    testing::internal::CaptureStdout();
-    try {
-        build_matrix(file);
-        print_matrix();
-    } catch (const fatal_error&) {
-    }
-    return testing::internal::GetCapturedStdout();
+    return printed_text([&](std::FILE* out) {
+        try {
+            build_matrix(file, out);
+            print_matrix(out);
+        } catch (const fatal_error&) {
+        }
+    });
 }
 
 // A second build after release_matrix starts from empty lists, also when the first
