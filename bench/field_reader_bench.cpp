@@ -26,8 +26,8 @@ const std::string& records() {
         std::string text;
         for (int k = 0; k < record_count; ++k) {
             char line[64];
-            std::snprintf(line, sizeof line, "%d.%d %d %d %d %d\n", k % 1000, k % 10,
-                          1 + k / 317, 1 + k % 317, k % 7, k % 3);
+            std::snprintf(line, sizeof line, "%d.%d %d %d %d %d\n", k % 1000, k % 10, 1 + k / 317,
+                          1 + k % 317, k % 7, k % 3);
             text += line;
         }
         return text;

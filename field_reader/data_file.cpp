@@ -46,7 +46,8 @@ std::size_t count_line_ends(const unsigned char* first, const unsigned char* las
 }  // namespace
 
 data_file::data_file(const char* name)
-    : name_(checked_name(name)), block_(std::make_unique_for_overwrite<unsigned char[]>(block_size)) {
+    : name_(checked_name(name)),
+      block_(std::make_unique_for_overwrite<unsigned char[]>(block_size)) {
     do {
 #ifdef _WIN32
         // Binary: the bytes come unchanged, carriage returns and Ctrl-Z included,

@@ -84,14 +84,13 @@ std::string quoted_long_field(const field_text& field) {
 
 // Given only the field's first character, which tells whether the field holds a line
 // end: a copy, so the loop need not keep the field's address at hand.
-[[noreturn, gnu::cold, gnu::noinline]] void fail_inside_field(const data_file& file,
-                                                             char first) {
+[[noreturn, gnu::cold, gnu::noinline]] void fail_inside_field(const data_file& file, char first) {
     fail_in_field(file, first == '\n' ? 1 : 0, "file ends inside a field");
 }
 
 // The field comes by value, for the same reason.
 [[noreturn, gnu::cold, gnu::noinline]] void fail_long_field(const data_file& file,
-                                                           field_text field) {
+                                                            field_text field) {
     fail_in_field(file, line_ends_in(field),
                   "field longer than 7 characters: " + quoted_long_field(field));
 }
@@ -182,7 +181,8 @@ double convert_real(std::string_view text) {
     // Every field of up to 7 characters without a large exponent takes this path.
     if (digits <= max_exact_digits && scale >= -max_exact_power && scale <= max_exact_power) {
         const double exact = static_cast<double>(mantissa);
-        const double value = scale < 0 ? exact / powers_of_ten[-scale] : exact * powers_of_ten[scale];
+        const double value =
+            scale < 0 ? exact / powers_of_ten[-scale] : exact * powers_of_ten[scale];
         return negative ? -value : value;
     }
     // Anything else goes to strtod, given exactly the number found above: the text in

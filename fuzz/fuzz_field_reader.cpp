@@ -92,7 +92,8 @@ model_field next_model_field(model_stream& stream) {
     for (;;) {
         field.text.push_back(static_cast<char>(character));
         if (field.text.size() > 7) {
-            field.fatal = at_line(line, "field longer than 7 characters: \"" + escaped(field.text) + "\"");
+            field.fatal =
+                at_line(line, "field longer than 7 characters: \"" + escaped(field.text) + "\"");
             return field;
         }
         character = stream.next();
@@ -156,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0: {
                 const field_text field = read_field(file);
                 require(!expected.text.empty() && expected.fatal.empty());
-                require(std::memcmp(field.characters, expected.text.data(), expected.text.size()) == 0);
+                require(std::memcmp(field.characters, expected.text.data(), expected.text.size()) ==
+                        0);
                 for (std::size_t at = expected.text.size(); at < sizeof field.characters; ++at) {
                     require(field.characters[at] == 0);
                 }

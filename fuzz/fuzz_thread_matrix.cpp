@@ -82,7 +82,8 @@ std::vector<const matrix_node*> walk(const matrix_node* first, matrix_node* matr
 
 // Checks the lists and returns their length.
 std::size_t check_lists(std::size_t most) {
-    const std::vector<const matrix_node*> by_row = walk(first_by_row(), &matrix_node::row_next, most);
+    const std::vector<const matrix_node*> by_row =
+        walk(first_by_row(), &matrix_node::row_next, most);
     const std::vector<const matrix_node*> by_column =
         walk(first_by_column(), &matrix_node::column_next, most);
     require(by_row.size() == by_column.size());
@@ -91,9 +92,9 @@ std::size_t check_lists(std::size_t most) {
         require(column_key(by_column[k - 1]) <= column_key(by_column[k]));
     }
     std::vector<const matrix_node*> resorted = by_row;
-    std::stable_sort(resorted.begin(), resorted.end(), [](const matrix_node* a, const matrix_node* b) {
-        return column_key(a) < column_key(b);
-    });
+    std::stable_sort(
+        resorted.begin(), resorted.end(),
+        [](const matrix_node* a, const matrix_node* b) { return column_key(a) < column_key(b); });
     require(resorted == by_column);
     return by_row.size();
 }

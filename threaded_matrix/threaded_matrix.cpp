@@ -72,7 +72,8 @@ void build_matrix(data_file& file, std::FILE* out) {
         record_node->column = read_integer(file);
         read_integer(file);
         read_integer(file);
-        std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
+        std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row,
+                     record_node->column);
         insert_by_row(record_node);
         insert_by_column(record_node);
         record_node = nullptr;

@@ -47,11 +47,11 @@ protected:
 TEST(DataFile, DropsCarriageReturnsAndKeepsEveryOtherByte) {
     const std::string text = std::string("a\r\nb\0\xff\x7f\r", 8) + "c";
     data_file file("t", bytes_of(text));
-    EXPECT_EQ(read_all(file), std::string("a\nb\0\xff\x7f" "c", 7));
+    EXPECT_EQ(read_all(file), std::string("a\nb\0\xff\x7f", 6) + "c");
 }
 
 TEST(DataFile, CtrlZEndsTheFileForGood) {
-    const std::string text = "ab\x1a" "cd";
+    const std::string text = std::string("ab\x1a") + "cd";
     data_file file("t", bytes_of(text));
     EXPECT_EQ(read_all(file), "ab");
     EXPECT_EQ(file.read_char(), data_file::end_of_file);

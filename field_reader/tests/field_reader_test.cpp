@@ -34,15 +34,19 @@ std::string printable(const char* text) {
 struct integer_case {
     const char* text;
     std::int16_t expected;
-    friend void PrintTo(const integer_case& c, std::ostream* out) { *out << '"' << printable(c.text) << '"'; }
+    friend void PrintTo(const integer_case& c, std::ostream* out) {
+        *out << '"' << printable(c.text) << '"';
+    }
 };
 
 class IntegerConversion : public testing::TestWithParam<integer_case> {};
 
 TEST_P(IntegerConversion, WrapsModulo65536) {
-    EXPECT_EQ(convert_integer(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+    EXPECT_EQ(convert_integer(GetParam().text), GetParam().expected)
+        << '"' << GetParam().text << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, IntegerConversion, testing::Values(
     integer_case{"12", 12},
     integer_case{"-7", -7},
@@ -64,8 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Table, IntegerConversion, testing::Values(
 
 struct real_case {
     const char* text;
+    // clang-format on
     double expected;
-    friend void PrintTo(const real_case& c, std::ostream* out) { *out << '"' << printable(c.text) << '"'; }
+    friend void PrintTo(const real_case& c, std::ostream* out) {
+        *out << '"' << printable(c.text) << '"';
+    }
 };
 
 class RealConversion : public testing::TestWithParam<real_case> {};
@@ -77,6 +84,7 @@ TEST_P(RealConversion, TakesTheLongestDecimalPrefix) {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RealConversion, testing::Values(
     real_case{"2.5", 2.5},
     real_case{"-1.5e2", -150.0},
@@ -104,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RealConversion, testing::Values(
     real_case{"0.1234567890123456789", 0.1234567890123456789},
     real_case{" -12345678901234567.5e-3x", -12345678901234.5675},
     real_case{"1234567890123456789e", 1234567890123456789.0}));
+// clang-format on
 
 // A run of reads over one file: the fields it yields, then, when `fatal` is set, the
 // failure of the next read, as the message after the file's name.
@@ -133,6 +142,7 @@ TEST_P(FieldSyntax, YieldsFieldsThenStops) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, FieldSyntax, testing::Values(
     syntax_case{"LeadingBlanksDropped", "   12 34\n", {"12", "34"}},
     syntax_case{"SevenCharacters", "1234567 7654321\n", {"1234567", "7654321"}},
@@ -170,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldSyntax, testing::Values(
     syntax_case{"SevenCharactersThenEnd", "1234567", {}, ":1: file ends inside a field"},
     syntax_case{"EmptyFile", "", {}, ":1: file ends where a field was expected"}),
     [](const testing::TestParamInfo<syntax_case>& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(FieldReader, ConsumesOnlyTheOneTerminator) {
     const std::string text = "12  x";

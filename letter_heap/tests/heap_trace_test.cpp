@@ -29,6 +29,7 @@ TEST_P(SiftDown, MovesToTheSmallerChildWhileStrictlyLess) {
     EXPECT_EQ(std::string(heap.begin(), heap.end()), c.after);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SiftDown, testing::Values(
     sift_case{"empty heap", ".", 1, 0, "."},
     sift_case{"single letter", ".z", 1, 1, ".z"},
@@ -43,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SiftDown, testing::Values(
     sift_case{"from a position below the root", ".azyxw", 2, 5, ".awyxz"},
     sift_case{"capital is less than small letter", ".aZb", 1, 3, ".Zab"},
     sift_case{"capital in the right child", ".bcA", 1, 3, ".Acb"}));
+// clang-format on
 
 TEST(SiftDown, IgnoresPositionsPastTheLast) {
     std::vector<char> heap = {'.', 'c', 'b', 'a'};

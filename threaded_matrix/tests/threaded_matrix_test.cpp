@@ -36,6 +36,7 @@ TEST_P(MatrixOrder, ComparesMajorThenMinorKey) {
     EXPECT_EQ(precedes_by_column(new_node, &list_node), c.by_column);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, MatrixOrder, testing::Values(
     //         new      list     by row by column
     order_case{1, 5,    2, 1,    true,  false},
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MatrixOrder, testing::Values(
     order_case{2, 2,    2, 2,    false, false},   // equal positions never precede
     order_case{-1, 0,   1, 0,    true,  true},    // signed comparison
     order_case{0, -32768, 0, 32767, true, true}));
+// clang-format on
 
 TEST(MatrixOrder, EverythingPrecedesTheEndOfAList) {
     matrix_node node;
