@@ -45,8 +45,10 @@ std::string_view field_contents(const field_text& field) {
     return {field.characters, length};
 }
 
-std::size_t line_ends_in(const field_text& field) {
-    return field.characters[0] == '\n' ? 1 : 0;
+// How many line ends a field holds, told by its first character: only a line end
+// that starts a field belongs to it.
+std::size_t line_ends_in(char first) {
+    return first == '\n' ? 1 : 0;
 }
 
 // The first eight characters of a field that is too long, quoted; a byte outside
@@ -85,13 +87,13 @@ std::string quoted_long_field(const field_text& field) {
 // Given only the field's first character, which tells whether the field holds a line
 // end: a copy, so the loop need not keep the field's address at hand.
 [[noreturn, gnu::cold, gnu::noinline]] void fail_inside_field(const data_file& file, char first) {
-    fail_in_field(file, first == '\n' ? 1 : 0, "file ends inside a field");
+    fail_in_field(file, line_ends_in(first), "file ends inside a field");
 }
 
 // The field comes by value, for the same reason.
 [[noreturn, gnu::cold, gnu::noinline]] void fail_long_field(const data_file& file,
                                                             field_text field) {
-    fail_in_field(file, line_ends_in(field),
+    fail_in_field(file, line_ends_in(field.characters[0]),
                   "field longer than 7 characters: " + quoted_long_field(field));
 }
 

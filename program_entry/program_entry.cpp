@@ -23,12 +23,6 @@ const char* running_program = "";
     std::_Exit(1);
 }
 
-// A failed operator new: the process ends here rather than throwing std::bad_alloc,
-// whose own allocation may fail when memory is that short.
-void on_new_failure() {
-    end_out_of_memory();
-}
-
 // Every exception the body throws is caught below, so the runtime ends the process
 // with no exception in flight only when it could not allocate one: memory is out.
 [[noreturn]] void on_terminate() {
@@ -45,7 +39,9 @@ void on_new_failure() {
 int run_program(const char* program, void (*body)()) {
     assert(program != nullptr && body != nullptr);
     running_program = program;
-    std::set_new_handler(on_new_failure);
+    // A failed operator new ends the process at once rather than throwing
+    // std::bad_alloc, whose own allocation may fail when memory is that short.
+    std::set_new_handler(end_out_of_memory);
     std::set_terminate(on_terminate);
     try {
         body();
