@@ -5,8 +5,8 @@
 // slot 0 is never used, and a slot above stack_count keeps whatever it last held but
 // is not part of the stack.
 #include "program_entry/program_entry.hpp"
-#include "interactive/array_stack_commands.hpp"
 #include "interactive/command_loop.hpp"
+#include "interactive/command_tables.hpp"
 
 #include <cassert>
 #include <cstdint>
@@ -20,19 +20,14 @@ constexpr std::int16_t stack_capacity = 7;
 std::int16_t stack_items[stack_capacity + 1] = {};
 std::int16_t stack_count = 0;
 
-// The number is read first, also when the stack is full.
-void add_item() {
-    const std::optional<std::int16_t> new_item = read_item(stdin, stdout);
-    if (!new_item) {
-        return;
-    }
+// The add step has read the number already, also when the stack is full.
+bool store_item(std::int16_t new_item) {
     if (stack_count >= stack_capacity) {
-        std::printf("   Stack full!\n");
-        return;
+        return false;
     }
     ++stack_count;
-    stack_items[stack_count] = *new_item;
-    std::printf("   Item  %d added \n", *new_item);
+    stack_items[stack_count] = new_item;
+    return true;
 }
 
 // REQUIRES: the stack holds an item.
@@ -58,7 +53,9 @@ bool stack_empty() {
 constexpr command_actions actions{
     .keys = &array_stack_commands,
     .structure_empty = stack_empty,
-    .add = add_item,
+    .store = store_item,
+    .added_format = "   Item  %d added \n",
+    .full_message = "   Stack full!\n",
     .remove = remove_item,
     .show = show_stack,
     .good_bye = "Good-bye!\n",

@@ -29,25 +29,16 @@ void carry_out_commands(const command_actions& actions) {
     command_code current_command = command_code::no_command;
     while (current_command != command_code::quit) {
         current_command = read_command(*actions.keys, actions.structure_empty());
+        // clang-format off
         switch (current_command) {
-        case command_code::add:
-            actions.add();
-            break;
-        case command_code::remove:
-            actions.remove();
-            break;
-        case command_code::show:
-            actions.show();
-            break;
-        case command_code::invert:
-            actions.invert();
-            break;
-        case command_code::quit:
-            std::printf("%s", actions.good_bye);
-            break;
-        case command_code::no_command:
-            break;
+        case command_code::add:        add_item(actions, stdin, stdout); break;
+        case command_code::remove:     actions.remove(); break;
+        case command_code::show:       actions.show(); break;
+        case command_code::invert:     actions.invert(); break;
+        case command_code::quit:       std::printf("%s", actions.good_bye); break;
+        case command_code::no_command: break;
         }
+        // clang-format on
     }
 }
 
@@ -86,8 +77,9 @@ command_code read_command(const command_table& table, bool structure_empty) {
 
 void run_command_loop(const command_actions& actions) {
     assert(actions.keys != nullptr && actions.structure_empty != nullptr &&
-           actions.add != nullptr && actions.remove != nullptr && actions.show != nullptr &&
-           actions.good_bye != nullptr);
+           actions.store != nullptr && actions.added_format != nullptr &&
+           actions.full_message != nullptr && actions.remove != nullptr &&
+           actions.show != nullptr && actions.good_bye != nullptr);
     assert(actions.invert != nullptr || !table_selects(*actions.keys, command_code::invert));
     console_open();
     try {
@@ -121,4 +113,18 @@ std::optional<std::int16_t> read_item(std::FILE* in, std::FILE* out) {
     // On a terminal the end of input is one Ctrl-D, not a lasting state.
     std::clearerr(in);
     return number;
+}
+
+void add_item(const command_actions& actions, std::FILE* in, std::FILE* out) {
+    assert(actions.store != nullptr && actions.added_format != nullptr &&
+           actions.full_message != nullptr);
+    const std::optional<std::int16_t> new_item = read_item(in, out);
+    if (!new_item) {
+        return;
+    }
+    if (!actions.store(*new_item)) {
+        std::fprintf(out, "%s", actions.full_message);
+        return;
+    }
+    std::fprintf(out, actions.added_format, *new_item);
 }

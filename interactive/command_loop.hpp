@@ -1,5 +1,5 @@
 // The command loop of the interactive programs: one key a command, the main loop that
-// carries the commands out, and the step that reads a new number.
+// carries the commands out, and the add step that reads a new number and stores it.
 //
 // Each program brings its own key table and messages (command_table) and its actions
 // (command_actions); this module holds no program's keys. A key selects a command only
@@ -45,7 +45,12 @@ command_code read_command(const command_table& table, bool structure_empty);
 struct command_actions {
     const command_table* keys = nullptr;
     bool (*structure_empty)() = nullptr;
-    void (*add)() = nullptr;
+    // The add: a number that was read goes to store, which gives false when the
+    // structure cannot take it (it is then unchanged). A stored number is reported
+    // with added_format (one %d), one that was not with full_message.
+    bool (*store)(std::int16_t) = nullptr;
+    const char* added_format = "";
+    const char* full_message = "";
     void (*remove)() = nullptr;  // only ever run on a structure that holds an item
     void (*show)() = nullptr;
     void (*invert)() = nullptr;   // none where the key table has no invert
@@ -56,9 +61,15 @@ struct command_actions {
 // The main loop of an interactive program: opens the console, then reads a command and
 // carries out its action until quit (or the end of the keys), writes the good-bye text
 // and releases what is left, also when the loop ends by an exception.
-// REQUIRES: keys, structure_empty, add, remove, show and good_bye are set, and invert
-// is set when the key table can select it.
+// REQUIRES: keys, structure_empty, store, added_format, full_message, remove, show and
+// good_bye are set, and invert is set when the key table can select it.
 void run_command_loop(const command_actions& actions);
+
+// The add command: read_item from `in`; a number that comes is handed to
+// actions.store and reported on `out`. When no number comes nothing is stored.
+// REQUIRES: actions.store, added_format and full_message are set; `in` and `out` are
+// open streams.
+void add_item(const command_actions& actions, std::FILE* in, std::FILE* out);
 
 // Writes "   New item:  " to `out` and scans one number from `in` (scan_integer).
 // When no number comes it discards the rest of the line that stopped the scan, writes

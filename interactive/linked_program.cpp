@@ -1,8 +1,9 @@
 #include "interactive/linked_program.hpp"
 
-#include "interactive/command_loop.hpp"
+#include "interactive/ordered_list.hpp"
 
 #include <cassert>
+#include <cstdio>
 
 namespace {
 
@@ -15,18 +16,12 @@ bool linked_list_empty() {
     return list_head == nullptr;
 }
 
-void add_linked_item(std::FILE* in, std::FILE* out, insert_operation insert,
-                     const char* added_format) {
-    assert(insert != nullptr && added_format != nullptr);
-    const std::optional<std::int16_t> new_item = read_item(in, out);
-    if (!new_item) {
-        return;
-    }
-    if (!insert(list_head, *new_item)) {
-        std::fprintf(out, "%s", memory_full_message);
-        return;
-    }
-    std::fprintf(out, added_format, *new_item);
+bool insert_linked_item(std::int16_t value) {
+    return insert_item(list_head, value);
+}
+
+bool push_linked_item(std::int16_t value) {
+    return push_item(list_head, value);
 }
 
 void remove_linked_item() {
@@ -45,4 +40,19 @@ void invert_linked_items() {
 
 void release_linked_items() {
     release_list(list_head);
+}
+
+command_actions linked_actions(const linked_program& program) {
+    return command_actions{
+        .keys = program.keys,
+        .structure_empty = linked_list_empty,
+        .store = program.store,
+        .added_format = program.added_format,
+        .full_message = memory_full_message,
+        .remove = remove_linked_item,
+        .show = show_linked_items,
+        .invert = invert_linked_items,
+        .good_bye = "Good-bye!",
+        .release = release_linked_items,
+    };
 }

@@ -24,28 +24,7 @@ bool goes_before(const list_node& new_node, const list_node* other) {
     return other == nullptr || new_node.value >= other->value;
 }
 
-bool insert_item_reverse(list_node*& head, std::int16_t value) {
-    list_node* node = create_node(value);
-    if (node == nullptr) {
-        return false;
-    }
-    if (head == nullptr || head->value <= value) {
-        node->next = head;
-        head = node;
-        return true;
-    }
-    list_node* previous = head;
-    list_node* current = head->next;
-    while (current != nullptr && current->value > value) {
-        previous = current;
-        current = current->next;
-    }
-    previous->next = node;
-    node->next = current;
-    return true;
-}
-
-bool insert_item_sorted(list_node*& head, std::int16_t value) {
+bool insert_item(list_node*& head, std::int16_t value) {
     list_node* node = create_node(value);
     if (node == nullptr) {
         return false;
@@ -56,13 +35,11 @@ bool insert_item_sorted(list_node*& head, std::int16_t value) {
         return true;
     }
     list_node* previous = head;
-    list_node* current = head;
-    do {
-        previous = current;
-        current = current->next;
-    } while (!goes_before(*node, current));
+    while (!goes_before(*node, previous->next)) {
+        previous = previous->next;
+    }
+    node->next = previous->next;
     previous->next = node;
-    node->next = current;
     return true;
 }
 

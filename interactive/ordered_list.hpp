@@ -7,8 +7,8 @@
 // Placement rule: a new node goes in front of the first node whose value is less than
 // or equal to the new value, or at the end when no node qualifies; so a value equal to
 // stored values goes in front of all of them.
-// Ownership: the list owns its nodes. They are made one at a time by the insert and
-// push operations, released by remove_first as soon as they leave the list and by
+// Ownership: the list owns its nodes. They are made one at a time by insert_item and
+// push_item, released by remove_first as soon as they leave the list and by
 // release_list for whatever is left at the end.
 #pragma once
 
@@ -23,15 +23,14 @@ struct list_node {
 // Written instead of the "added" line when no node can be had.
 inline constexpr const char* memory_full_message = "   Memory full!\n";
 
-// list_sorted's placement test: true when `other` is none or the new value is greater
-// than or equal to its value.
+// The placement test: true when `other` is none or the new value is greater than or
+// equal to its value.
 bool goes_before(const list_node& new_node, const list_node* other);
 
-// Make a node for `value` and link it in by the placement rule: list_reverse's version
-// compares the values itself, list_sorted's asks goes_before; both give the same list.
-// Return false when no node can be had; the list is then unchanged.
-bool insert_item_reverse(list_node*& head, std::int16_t value);
-bool insert_item_sorted(list_node*& head, std::int16_t value);
+// Makes a node for `value` and links it in by the placement rule: in front of the
+// first node, counted from `head`, that goes_before says the new node goes before, or
+// at the end. Returns false when no node can be had; the list is then unchanged.
+bool insert_item(list_node*& head, std::int16_t value);
 
 // Makes a node for `value` the new first node. Returns false when no node can be had;
 // the list is then unchanged.

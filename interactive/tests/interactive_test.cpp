@@ -1,9 +1,6 @@
-#include "interactive/array_stack_commands.hpp"
 #include "interactive/command_loop.hpp"
+#include "interactive/command_tables.hpp"
 #include "interactive/linked_program.hpp"
-#include "interactive/list_reverse_commands.hpp"
-#include "interactive/list_sorted_commands.hpp"
-#include "interactive/list_stack_commands.hpp"
 #include "interactive/number_scan.hpp"
 #include "interactive/ordered_list.hpp"
 #include "tests/printed_text.hpp"
@@ -42,6 +39,8 @@ void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
 
 namespace {
 
+using insert_operation = bool (*)(list_node*&, std::int16_t);
+
 std::vector<int> values_of(const list_node* head) {
     std::vector<int> values;
     for (const list_node* node = head; node != nullptr; node = node->next) {
@@ -73,17 +72,13 @@ void build(list_node*& head, const std::vector<int>& steps, insert_operation ins
 
 class Placement : public testing::TestWithParam<placement_case> {};
 
-// Both programs' insert operations must build the same list from the same adds.
-TEST_P(Placement, BothInsertsAgree) {
+TEST_P(Placement, BuildsTheList) {
     const placement_case& c = GetParam();
-    for (const insert_operation insert : {insert_item_reverse, insert_item_sorted}) {
-        list_node* head = nullptr;
-        build(head, c.steps, insert);
-        EXPECT_EQ(values_of(head), c.expected)
-            << (insert == insert_item_reverse ? "insert_item_reverse" : "insert_item_sorted");
-        release_list(head);
-        EXPECT_EQ(head, nullptr);
-    }
+    list_node* head = nullptr;
+    build(head, c.steps, insert_item);
+    EXPECT_EQ(values_of(head), c.expected);
+    release_list(head);
+    EXPECT_EQ(head, nullptr);
 }
 
 // clang-format off
@@ -103,15 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Table, Placement, testing::Values(
 // clang-format on
 
 TEST(Placement, EqualValueGoesInFrontOfTheStoredOnes) {
-    for (const insert_operation insert : {insert_item_reverse, insert_item_sorted}) {
-        list_node* head = nullptr;
-        build(head, {5, 3}, insert);
-        const list_node* stored_five = head;
-        ASSERT_TRUE(insert(head, 5));
-        EXPECT_NE(head, stored_five);
-        EXPECT_EQ(head->next, stored_five);
-        release_list(head);
-    }
+    list_node* head = nullptr;
+    build(head, {5, 3}, insert_item);
+    const list_node* stored_five = head;
+    ASSERT_TRUE(insert_item(head, 5));
+    EXPECT_NE(head, stored_five);
+    EXPECT_EQ(head->next, stored_five);
+    release_list(head);
 }
 
 TEST(Placement, GoesBeforeTest) {
@@ -165,15 +158,14 @@ TEST(ListStack, PushGoesOnTopAndRemoveTakesTheTop) {
 // When no node can be had, an add changes nothing.
 TEST(NoNodeToBeHad, TheListStaysIntact) {
     const std::vector<std::pair<const char*, insert_operation>> adds = {
-        {"insert_item_reverse", insert_item_reverse},
-        {"insert_item_sorted", insert_item_sorted},
+        {"insert_item", insert_item},
         {"push_item", push_item},
     };
     for (const auto& [name, add] : adds) {
         for (const std::int16_t value :
              {std::int16_t{9}, std::int16_t{4}, std::int16_t{1}}) {  // front, middle, end of 5 3
             list_node* head = nullptr;
-            build(head, {5, 3}, insert_item_sorted);
+            build(head, {5, 3}, insert_item);
             const list_node* first = head;
             const list_node* second = head->next;
             refuse_nodes = true;
@@ -228,11 +220,11 @@ TEST_P(KeyTable, Messages) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Programs, KeyTable, testing::Values(
-    key_table_case{"list_reverse", &list_reverse_commands, true,
+    key_table_case{"list_reverse", list_reverse_program.keys, true,
                    "   List empty!\n", "   Chr(%c) is not a q r i or s!\n"},
-    key_table_case{"list_sorted", &list_sorted_commands, false,
+    key_table_case{"list_sorted", list_sorted_program.keys, false,
                    "   List empty!\n", "   Chr(%c) is not a q r or s!\n"},
-    key_table_case{"list_stack", &list_stack_commands, false,
+    key_table_case{"list_stack", list_stack_program.keys, false,
                    "   List empty!\n", "   Chr(%c) is not a q r or s!\n"},
     key_table_case{"array_stack", &array_stack_commands, false,
                    "   Stack empty!\n", "   Chr(%c) is not a q r or s!\n"}),
@@ -386,7 +378,51 @@ TEST(ReadItem, TheEndOfTheInputIsNotKept) {
     }
 }
 
-// --- the add action of the linked programs ----------------------------------------
+// --- the add step of the linked programs -------------------------------------------
+
+struct linked_add_case {
+    const linked_program* program;
+    std::string printed;  // by the adds of 5, 3 and 7
+    std::string shown;    // by the show after them
+    friend void PrintTo(const linked_add_case& c, std::ostream* out) { *out << c.program->name; }
+};
+
+class LinkedAdd : public testing::TestWithParam<linked_add_case> {};
+
+// Each program's row stores the numbers its own way and reports them with its own line.
+TEST_P(LinkedAdd, StoresAndReportsEachNumber) {
+    const linked_add_case& c = GetParam();
+    const command_actions actions = linked_actions(*c.program);
+    std::FILE* in = stream_holding("5\n3\n7\n");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(printed_text([&](std::FILE* out) {
+                  for (int add = 0; add < 3; ++add) {
+                      add_item(actions, in, out);
+                  }
+              }),
+              c.printed);
+    EXPECT_EQ(printed_on_standard_output([&] { actions.show(); }), c.shown);
+    actions.release();
+    EXPECT_TRUE(actions.structure_empty());
+    std::fclose(in);
+}
+
+const std::string in_order_lines =
+    "   New item:     Item 5 added; \n   New item:     Item 3 added; \n"
+    "   New item:     Item 7 added; \n";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Programs, LinkedAdd, testing::Values(
+    linked_add_case{&list_reverse_program, in_order_lines, "   Content:  7 5 3 END\n"},
+    linked_add_case{&list_sorted_program, in_order_lines, "   Content:  7 5 3 END\n"},
+    linked_add_case{&list_stack_program,
+                    "   New item:     Item 5 added;\n   New item:     Item 3 added;\n"
+                    "   New item:     Item 7 added;\n",
+                    "   Content:  7 3 5 END\n"}),
+    [](const testing::TestParamInfo<linked_add_case>& param_info) {
+        return std::string(param_info.param.program->name);
+    });
+// clang-format on
 
 // A program runs with a new-handler that ends it on exhausted memory; a node that
 // cannot be had must still be answered with "Memory full!", never reach that handler.
@@ -396,24 +432,21 @@ void program_handler() {
     throw std::bad_alloc();
 }
 
-TEST(AddLinkedItem, WritesTheAddedLineOrMemoryFull) {
+TEST(LinkedAdd, NoNodeIsAnsweredMemoryFull) {
     const std::new_handler previous = std::set_new_handler(program_handler);
+    const command_actions actions = linked_actions(list_sorted_program);
     std::FILE* in = stream_holding("5\n6\n");
     ASSERT_NE(in, nullptr);
-    EXPECT_EQ(printed_text([&](std::FILE* out) {
-                  add_linked_item(in, out, insert_item_sorted, "   Item %d added; \n");
-              }),
+    EXPECT_EQ(printed_text([&](std::FILE* out) { add_item(actions, in, out); }),
               "   New item:     Item 5 added; \n");
     refuse_nodes = true;
-    const std::string refused = printed_text([&](std::FILE* out) {
-        add_linked_item(in, out, insert_item_sorted, "   Item %d added; \n");
-    });
+    const std::string refused = printed_text([&](std::FILE* out) { add_item(actions, in, out); });
     refuse_nodes = false;
     EXPECT_EQ(refused, "   New item:     Memory full!\n");
     EXPECT_FALSE(program_handler_called);
-    EXPECT_FALSE(linked_list_empty());
-    release_linked_items();
-    EXPECT_TRUE(linked_list_empty());
+    EXPECT_EQ(printed_on_standard_output([&] { actions.show(); }), "   Content:  5 END\n");
+    actions.release();
+    EXPECT_TRUE(actions.structure_empty());
     std::fclose(in);
     std::set_new_handler(previous);
 }

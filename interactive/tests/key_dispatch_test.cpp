@@ -1,16 +1,17 @@
 // The command loop fed with the codes a console delivers, one code a key_read. A
 // cursor or function key gives two codes (0 or 224, then its own code) and each is
 // answered in turn; Ctrl-C is the plain code 3. This file stands in for the console,
-// so the loop runs exactly as in a program, with recording actions.
+// so the loop runs exactly as in a program, with recording actions; the add command
+// reads its number from standard input, which holds numbers for it.
 #include "interactive/command_loop.hpp"
 #include "interactive/console.hpp"
-#include "interactive/list_reverse_commands.hpp"
-#include "interactive/list_sorted_commands.hpp"
+#include "interactive/command_tables.hpp"
 #include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,7 +41,9 @@ command_actions recording_actions(const command_table& keys, bool with_invert) {
     return command_actions{
         .keys = &keys,
         .structure_empty = [] { return items == 0; },
-        .add = [] { performed += 'a'; ++items; },
+        .store = [](std::int16_t) { performed += 'a'; ++items; return true; },
+        .added_format = "",
+        .full_message = "",
         .remove = [] { performed += 'r'; --items; },
         .show = [] { performed += 's'; },
         .invert = with_invert ? +[] { performed += 'i'; } : nullptr,
@@ -60,17 +63,44 @@ struct dispatch_case {
 };
 
 const std::string prompt = "Command:  \n";
+const std::string item_prompt = "   New item:  ";
 const std::string sorted_refusal_end = ") is not a q r or s!\n";
 const std::string reverse_refusal_end = ") is not a q r i or s!\n";
 
-class KeyDispatch : public testing::TestWithParam<dispatch_case> {};
+// Standard input is a file of numbers while a case runs, whatever ctest gave it.
+class KeyDispatch : public testing::TestWithParam<dispatch_case> {
+protected:
+    void SetUp() override {
+        numbers_ = std::tmpfile();
+        ASSERT_NE(numbers_, nullptr);
+        std::fputs("1\n2\n3\n4\n", numbers_);
+        std::rewind(numbers_);
+        saved_input_ = dup(0);
+        ASSERT_EQ(dup2(fileno(numbers_), 0), 0);
+        std::clearerr(stdin);
+    }
+    void TearDown() override {
+        if (saved_input_ >= 0) {
+            dup2(saved_input_, 0);
+            close(saved_input_);
+        }
+        std::clearerr(stdin);
+        if (numbers_ != nullptr) {
+            std::fclose(numbers_);
+        }
+    }
+
+private:
+    std::FILE* numbers_ = nullptr;
+    int saved_input_ = -1;
+};
 
 TEST_P(KeyDispatch, EachCodeIsAnsweredInTurn) {
     const dispatch_case& c = GetParam();
     pending_codes = c.codes;
     performed.clear();
     items = 0;
-    const command_table& keys = c.list_reverse ? list_reverse_commands : list_sorted_commands;
+    const command_table& keys = c.list_reverse ? list_reverse_commands : list_commands;
     const std::string printed = printed_on_standard_output(
         [&] { run_command_loop(recording_actions(keys, c.list_reverse)); });
     EXPECT_EQ(performed, c.performed);
@@ -97,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
         prompt + "   Chr(\x03" + sorted_refusal_end + prompt + "Good-bye!", 1},
     dispatch_case{"ctrl_f4_second_code_adds", false, {0, 'a', 's'},
         "asx",
-        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + prompt +
-            prompt + "Good-bye!",
+        prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + item_prompt +
+            prompt + prompt + "Good-bye!",
         0},
     dispatch_case{"ctrl_left_second_code_shows", false, {224, 's'},
         "sx",
@@ -119,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
         0},
     dispatch_case{"remove_waits_for_an_item", false, {'r', 'a', 'r', 'r'},
         "arx",
-        prompt + "   List empty!\n" + prompt + prompt + prompt + "   List empty!\n" + prompt +
-            "Good-bye!",
+        prompt + "   List empty!\n" + prompt + item_prompt + prompt + prompt + "   List empty!\n" +
+            prompt + "Good-bye!",
         0}),
     [](const testing::TestParamInfo<dispatch_case>& param_info) {
         return std::string(param_info.param.name);
