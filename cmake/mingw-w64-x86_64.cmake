@@ -1,6 +1,6 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64).
-# The posix thread model of the compiler gives the full C++20 library; the programs
-# are linked -static (see CMakeLists.txt), so no MinGW DLL has to travel with them.
+# The posix thread model of the compiler gives the full C++20 library; every program
+# is linked -static (cmake/windows.cmake), so no MinGW DLL has to travel with it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

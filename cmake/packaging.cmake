@@ -18,11 +18,11 @@ set(CPACK_PACKAGE_NAME structure-demos)
 set(CPACK_PACKAGE_VENDOR "structure_demos")
 set(CPACK_PACKAGE_CONTACT
     "Seed 6e58a479 maintainers <maintainers@users.noreply.c-seed-6e58a479.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROGRAMS_SUMMARY}")
 # The long description, a paragraph of lines under 80 characters as Debian wants it;
 # the .deb puts the summary above it.
 set(long_description
-    "Nineteen small console programs, each of which builds one classic data"
+    "${PROGRAM_COUNT} small console programs, each of which builds one classic data"
     "structure or storage scheme over a fixed body of data and prints what it"
     "built: a matrix threaded by row and by column, a compressed sparse matrix"
     "searched three ways, linear-probing hash tables, a row-major matrix, a"
@@ -44,7 +44,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Static programs need no library; a dynamically linked build gets its libraries'
 # packages from dpkg-shlibdeps.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DPKG_SHLIBDEPS AND NOT STATIC_PROGRAMS)
+if(DPKG_SHLIBDEPS AND NOT STATIC_LINK_OPTION)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 include(CPack)

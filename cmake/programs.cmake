@@ -2,16 +2,18 @@
 #
 #   add_module(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds a static library of a subsystem. LIBRARIES are the libraries its
-#       sources use; they are linked PUBLIC, so a user of the module gets them too.
+#       sources use; they are linked PUBLIC, so a user of the module gets them too,
+#       and so is the top of the sources as an include folder: every source names
+#       the project's headers by folder ("field_reader/data_file.hpp").
 #
-#   add_program(NAME SOURCES file... [LIBRARIES lib...] [INTERACTIVE])
+#   add_program(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds the program as bin/NAME with the program entry (program_entry/) linked
-#       in (a static PIE when STATIC_PROGRAMS is on), installs it into PREFIX/bin
-#       (stripped by `cmake --install --strip` and in the packages) and registers
-#       every golden case found in tests/golden/NAME/ of the calling folder. A report
-#       program (one not marked INTERACTIVE) also gets the whole-program checks of
-#       add_report_checks below.
-#       NAME must be a line of programs.list, with the same kind.
+#       in (a static PIE where STATIC_LINK_OPTION says so), installs it into
+#       PREFIX/bin (stripped by `cmake --install --strip` and in the packages) and
+#       registers every golden case found in tests/golden/NAME/ of the calling
+#       folder. A report program also gets the whole-program checks of
+#       add_report_checks below. NAME must be a line of programs.list, called from
+#       the folder that the list gives it; its kind is the list's.
 #
 #   add_unit_test(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds a GoogleTest executable and registers each of its tests with CTest.
@@ -40,20 +42,34 @@ add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
 
-# The programs named in programs.list, with their kind; add_program checks its name
-# against it and check_program_list() checks that every listed program was built.
-file(STRINGS ${PROJECT_SOURCE_DIR}/programs.list program_lines REGEX "^[a-z]")
+# The reader of programs.list, the one list of the programs: one line a program, with
+# its name, folder, kind (report or interactive), Data file (- for none) and what it
+# shows. It sets LISTED_PROGRAMS (in the list's order), PROGRAM_COUNT and, for each
+# NAME, PROGRAM_FOLDER_NAME, PROGRAM_KIND_NAME, PROGRAM_DATA_NAME and
+# PROGRAM_DESCRIPTION_NAME. PROGRAMS_SUMMARY is the one-line summary of the packages,
+# with the number of programs taken from the list.
+file(STRINGS ${PROJECT_SOURCE_DIR}/programs.list program_lines ENCODING UTF-8)
 set(LISTED_PROGRAMS "")
 foreach(line IN LISTS program_lines)
-  string(REGEX MATCH "^([a-z_]+)[ ]+([a-z_]+)[ ]+([a-z]+)[ ]+([^ ]+)" _ "${line}")
+  if(line MATCHES "^(#|[ ]*$)")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([a-z_]+)[ ]+([a-z_]+)[ ]+(report|interactive)[ ]+([^ ]+)[ ]+(.+)$")
+    message(FATAL_ERROR "programs.list: \"${line}\" is not NAME FOLDER KIND DATA DESCRIPTION "
+                        "with KIND report or interactive")
+  endif()
   list(APPEND LISTED_PROGRAMS ${CMAKE_MATCH_1})
+  set(PROGRAM_FOLDER_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
   set(PROGRAM_KIND_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
   set(PROGRAM_DATA_${CMAKE_MATCH_1} ${CMAKE_MATCH_4})
+  set(PROGRAM_DESCRIPTION_${CMAKE_MATCH_1} "${CMAKE_MATCH_5}")
 endforeach()
+list(LENGTH LISTED_PROGRAMS PROGRAM_COUNT)
+set(PROGRAMS_SUMMARY "${PROGRAM_COUNT} ${PROJECT_DESCRIPTION}")
 
 find_program(VALGRIND valgrind)
 set(MEMCHECK_TESTS OFF)
-if(VALGRIND AND NOT SANITIZE AND NOT STATIC_PROGRAMS AND NOT WIN32 AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(VALGRIND AND NOT SANITIZE AND NOT STATIC_LINK_OPTION AND NOT WIN32)
   set(MEMCHECK_TESTS ON)
 elseif(NOT VALGRIND AND NOT SANITIZE AND BUILD_TESTING)
   message(STATUS "valgrind not found: the memcheck tests are left out "
@@ -67,31 +83,28 @@ endif()
 function(add_module name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_library(${name} STATIC ${arg_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_warnings)
 endfunction()
 
 function(add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "INTERACTIVE" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   if(NOT name IN_LIST LISTED_PROGRAMS)
     message(FATAL_ERROR "add_program(${name}): ${name} is not in programs.list")
   endif()
-  set(kind report)
-  if(arg_INTERACTIVE)
-    set(kind interactive)
-  endif()
-  if(NOT kind STREQUAL PROGRAM_KIND_${name})
-    message(FATAL_ERROR "add_program(${name}): programs.list says ${PROGRAM_KIND_${name}}")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT folder STREQUAL PROGRAM_FOLDER_${name})
+    message(FATAL_ERROR "add_program(${name}) in ${folder}/: programs.list puts it in "
+                        "${PROGRAM_FOLDER_${name}}/")
   endif()
   set_property(GLOBAL APPEND PROPERTY BUILT_PROGRAMS ${name})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_entry project_warnings)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  if(STATIC_PROGRAMS)
-    target_link_options(${name} PRIVATE -static-pie)
-  endif()
+  target_link_options(${name} PRIVATE ${STATIC_LINK_OPTION})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden/${name})
-  if(NOT arg_INTERACTIVE)
+  if(PROGRAM_KIND_${name} STREQUAL report)
     add_report_checks(${name})
   endif()
 endfunction()
@@ -119,13 +132,19 @@ function(add_report_checks program)
   endif()
   # A program with a Data file takes the file's block from the heap, so some limit
   # must make it run out.
-  if(STATIC_PROGRAMS AND NOT SANITIZE)
+  if(STATIC_LINK_OPTION)
     if(PROGRAM_DATA_${program} STREQUAL "-")
       add_sample_check(out_of_memory ${program} run_out_of_memory.sh)
     else()
       add_sample_check(out_of_memory ${program} run_out_of_memory.sh --must-run-out)
     endif()
   endif()
+endfunction()
+
+# Notes that one more whole-program case runs `program` (a golden case, or a terminal
+# session of an interactive program); check_program_list fails a program with none.
+function(count_case program)
+  set_property(GLOBAL APPEND PROPERTY CASES_OF_${program} x)
 endfunction()
 
 function(add_golden_cases program directory)
@@ -143,6 +162,7 @@ function(add_golden_cases program directory)
       add_test(NAME golden.${program}.${case_name}
                COMMAND bash ${GOLDEN_RUNNER} ${runner_mode} $<TARGET_FILE:${program}> ${case})
       set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden)
+      count_case(${program})
       if(MEMCHECK_TESTS)
         add_test(NAME memcheck.${program}.golden.${case_name}
                  COMMAND bash ${GOLDEN_RUNNER} --memcheck ${VALGRIND}
@@ -171,13 +191,27 @@ function(add_unit_test name)
   endif()
 endfunction()
 
-# Every program of programs.list must have been declared by an add_program, and the
-# README's table of programs must say what the list says.
+# Every program of programs.list must have been declared by an add_program; each
+# must have whole-program cases, or a test named cases_missing.NAME fails (a failing
+# test rather than a failed configure, so that ./demo still builds a program whose
+# cases are being written); and the README's table of programs must say what the list
+# says.
 function(check_program_list)
   get_property(built GLOBAL PROPERTY BUILT_PROGRAMS)
   foreach(name IN LISTS LISTED_PROGRAMS)
     if(NOT name IN_LIST built)
       message(FATAL_ERROR "${name} is in programs.list but no folder builds it")
+    endif()
+    get_property(cases GLOBAL PROPERTY CASES_OF_${name})
+    if(BUILD_TESTING AND NOT cases)
+      if(PROGRAM_KIND_${name} STREQUAL report)
+        set(where "${PROGRAM_FOLDER_${name}}/tests/golden/${name}/CASE/")
+      else()
+        set(where "${PROGRAM_FOLDER_${name}}/tests/sessions/${name}/CASE/")
+      endif()
+      add_test(NAME cases_missing.${name}
+        COMMAND sh -c "echo '${name} has no test case: add one as ${where}' >&2; exit 1")
+      set_tests_properties(cases_missing.${name} PROPERTIES LABELS golden)
     endif()
   endforeach()
   if(BUILD_TESTING)

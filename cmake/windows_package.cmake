@@ -1,21 +1,18 @@
 # The Windows download: `cpack --preset windows` (the last step of the check-windows
 # workflow) writes build-windows/packages/structure-demos[-VERSION]-windows-x86_64.zip,
-# one top folder holding bin/ with the nineteen .exe files (installed by add_program),
-# samples/ with the Data files and README.txt, the Windows notes below with the list of
-# programs from programs.list. README.txt gets Windows line ends, so every editor
-# shows its lines.
+# one top folder holding bin/ with the .exe files (installed by add_program), samples/
+# with the Data files and README.txt, the Windows notes below with the list of the
+# programs. README.txt gets Windows line ends, so every editor shows its lines.
 
 # Each program's name with the Data file it reads, then what its report shows. The
 # line ends are written here, since configure_file converts only the template's.
-file(STRINGS ${PROJECT_SOURCE_DIR}/programs.list package_lines REGEX "^[a-z]" ENCODING UTF-8)
 set(program_rows "")
-foreach(line IN LISTS package_lines)
-  string(REGEX MATCH "^([a-z_]+)[ ]+[a-z_]+[ ]+[a-z]+[ ]+([^ ]+)[ ]+(.*)$" _ "${line}")
-  string(APPEND program_rows "  ${CMAKE_MATCH_1}.exe")
-  if(NOT CMAKE_MATCH_2 STREQUAL "-")
-    string(APPEND program_rows " (reads ${CMAKE_MATCH_2})")
+foreach(program IN LISTS LISTED_PROGRAMS)
+  string(APPEND program_rows "  ${program}.exe")
+  if(NOT PROGRAM_DATA_${program} STREQUAL "-")
+    string(APPEND program_rows " (reads ${PROGRAM_DATA_${program}})")
   endif()
-  string(APPEND program_rows "\r\n      ${CMAKE_MATCH_3}\r\n")
+  string(APPEND program_rows "\r\n      ${PROGRAM_DESCRIPTION_${program}}\r\n")
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt.in
                ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
@@ -24,7 +21,7 @@ install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION samples)
 
 set(CPACK_PACKAGE_NAME structure-demos)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROGRAMS_SUMMARY}")
 set(package_version "")
 if(PROJECT_VERSION)
   set(package_version "-${PROJECT_VERSION}")
