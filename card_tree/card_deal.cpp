@@ -54,9 +54,9 @@ std::int16_t dealt_card(int draw) {
     return dealt[static_cast<std::size_t>(draw)];
 }
 
-card_node* make_card_node(int k) {
-    assert(1 <= k && k <= deck_size);
-    return new card_node{dealt[static_cast<std::size_t>(k)], nullptr, nullptr};
+card_node* make_card_node(int draw) {
+    assert(1 <= draw && draw <= deck_size);
+    return new card_node{dealt[static_cast<std::size_t>(draw)], nullptr, nullptr};
 }
 
 void insert_card(std::FILE* out, card_node* at, card_node* node) {
@@ -79,12 +79,12 @@ void insert_card(std::FILE* out, card_node* at, card_node* node) {
     }
 }
 
-void print_card(std::FILE* out, std::int16_t k) {
-    assert(out != nullptr && 1 <= k && k <= deck_size);
+void print_card(std::FILE* out, std::int16_t card) {
+    assert(out != nullptr && 1 <= card && card <= deck_size);
     static constexpr const char* suit_names[] = {"clubs\n", "diamonds\n", "hearts\n", "spades\n"};
-    const int rank = (k - 1) % 13;
-    const int suit = (k - 1) / 13;
-    std::fprintf(out, "%2d:   ", k);
+    const int rank = (card - 1) % 13;
+    const int suit = (card - 1) / 13;
+    std::fprintf(out, "%2d:   ", card);
     if (rank <= 8) {
         std::fprintf(out, "%5d", rank + 2);
     } else {

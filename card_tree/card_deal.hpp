@@ -41,9 +41,9 @@ void shuffle_deck();
 // REQUIRES: 1 <= draw <= 52.
 std::int16_t dealt_card(int draw);
 
-// A new node for the card of draw `k` of the last shuffle, both links none.
-// REQUIRES: 1 <= k <= 52.
-card_node* make_card_node(int k);
+// A new node for the card of draw `draw` of the last shuffle, both links none.
+// REQUIRES: 1 <= draw <= 52.
+card_node* make_card_node(int draw);
 
 // Links `node` into the tree below `at`, following the tree order. On the way down it
 // writes "Somebody is cheating!\n" to `out` once for every node whose card equals
@@ -51,10 +51,10 @@ card_node* make_card_node(int k);
 // REQUIRES: out is open for writing; `at` and `node` are not none; `node` has no links.
 void insert_card(std::FILE* out, card_node* at, card_node* node);
 
-// Writes the line of card `k` to `out`: "%2d:   ", the rank in five columns, " of ",
+// Writes the line of `card` to `out`: "%2d:   ", the rank in five columns, " of ",
 // the suit and a line end.
-// REQUIRES: out is open for writing; 1 <= k <= 52.
-void print_card(std::FILE* out, std::int16_t k);
+// REQUIRES: out is open for writing; 1 <= card <= 52.
+void print_card(std::FILE* out, std::int16_t card);
 
 // Writes the line of every card of the subtree at `at` to `out`, highest first; none
 // writes nothing.
