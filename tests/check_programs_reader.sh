@@ -1,36 +1,33 @@
 #!/usr/bin/env bash
-# Checks tools/programs.sh, the shell reader of the program list, on a list of its
-# own: each selection and column, the order of columns asked for, blanks kept inside
-# a description, a last line without a line end, a run from another folder, and the
-# refusals (status 2 for an unknown selection or column, 1 for a list line that is
-# not a program line).
+# Checks tools/programs.sh, the shell reader of the program list, on lists of its own
+# (through PROGRAM_LIST): each selection and column, the order of columns asked for,
+# blanks kept inside a description, a last line without a line end, and the refusals
+# (status 2 for an unknown selection or column, 1 for a list line that is not a
+# program line or a list that cannot be read). Then the real list, found by the
+# reader itself from any current folder.
 #
 #   check_programs_reader.sh SOURCE_FOLDER
 set -uo pipefail
-root=$1
+root=$(cd "$1" && pwd)
+reader=$root/tools/programs.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/elsewhere"
 
-# A copy of the reader in a folder laid out as the sources are, so that it finds the
-# list written here. $1 is the list's text.
-make_source() {
-  rm -rf "$work/source"
-  mkdir -p "$work/source/tools"
-  cp "$root/tools/programs.sh" "$work/source/tools/"
-  printf '%s' "$1" > "$work/source/programs.list"
-}
+# $1 is the text of the list the cases read.
+list=$work/list
+make_list() { printf '%s' "$1" > "$list"; }
 
 failures=0
 count=0
-# case_ ARGUMENTS STATUS EXPECTED_STDOUT: runs the reader from a folder of its own
-# with the words of ARGUMENTS; a refusal (a status other than 0) must print one line
-# on standard error and nothing on standard output.
+# case_ ARGUMENTS STATUS EXPECTED_STDOUT: runs the reader on the list from another
+# folder with the words of ARGUMENTS; a refusal (a status other than 0) must print
+# one line on standard error and nothing on standard output.
 case_() {
   local arguments=$1 expected_status=$2 expected=$3 status=0
   count=$((count + 1))
-  mkdir -p "$work/elsewhere"
   # shellcheck disable=SC2086 # the words of ARGUMENTS are the reader's arguments
-  (cd "$work/elsewhere" && bash ../source/tools/programs.sh $arguments) \
+  (cd "$work/elsewhere" && PROGRAM_LIST=$list bash "$reader" $arguments) \
     > "$work/stdout" 2> "$work/stderr" || status=$?
   local problem=
   if [ "$status" -ne "$expected_status" ]; then
@@ -53,7 +50,7 @@ case_() {
 }
 
 T=$'\t'
-make_source "# name folder kind data description
+make_list "# name folder kind data description
 
 alpha    fa   report       -        a fixed report,  two  blanks kept
 beta${T}fb${T}report${T}B.DAT${T}columns apart by tabs
@@ -90,20 +87,32 @@ for line in \
   "  beta   fb   report       -        a name that does not start the line" \
   "Beta     fb   report       -        a name in capitals" \
   "beta     f/b  report       -        a folder that is a path"; do
-  make_source "$good$line"$'\n'
+  make_list "$good$line"$'\n'
   case_ 'all' 1 ''
   grep -q ':2: ' "$work/stderr" || {
     echo "the refusal of '$line' does not give its line number: $(cat "$work/stderr")" >&2
     failures=$((failures + 1))
   }
 done
-rm "$work/source/programs.list"
+rm "$list"
 case_ 'all' 1 ''
 
-# The real list reads without a refusal, and every program is a report or
-# interactive, exactly once.
-all=$(bash "$root/tools/programs.sh" all) || { echo "the program list is refused" >&2; exit 1; }
-split=$( { bash "$root/tools/programs.sh" report; bash "$root/tools/programs.sh" interactive; } | sort)
+# The real list, found next to the reader whatever the current folder, reads without
+# a refusal, and every program is a report or interactive, exactly once.
+unset PROGRAM_LIST
+all=$(cd "$root" && bash tools/programs.sh all) || { echo "the program list is refused" >&2; exit 1; }
+[ -n "$all" ] || { echo "the program list gives no programs" >&2; failures=$((failures + 1)); }
+for folder in "$work/elsewhere" "$root/man"; do
+  if [ "$(cd "$folder" && bash "$reader" all)" != "$all" ]; then
+    echo "the reader run from $folder gives other programs" >&2
+    failures=$((failures + 1))
+  fi
+done
+if [ "$(cd "$root/man" && bash ../tools/programs.sh all)" != "$all" ]; then
+  echo "the reader started as ../tools/programs.sh gives other programs" >&2
+  failures=$((failures + 1))
+fi
+split=$( { bash "$reader" report; bash "$reader" interactive; } | sort)
 if [ "$(printf '%s\n' "$all" | sort)" != "$split" ]; then
   echo "the report and the interactive programs are not every program once" >&2
   failures=$((failures + 1))

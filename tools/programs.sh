@@ -22,11 +22,13 @@
 # or -, and a description; blank lines and lines that start with # are skipped).
 #
 # Plain bash 3.2 and POSIX tools, so it runs as macOS and the BSDs ship them, from
-# any current folder: the list is the one in the folder above this script's.
+# any current folder: the list is the one in the folder above this script's, or the
+# file that PROGRAM_LIST names when it is set (the checks of this reader and of the
+# overview page feed it lists of their own so).
 set -u
 # Letter ranges and bytes as in ASCII, whatever the user's locale.
 LC_ALL=C
-list=$(cd "$(dirname "$0")/.." && pwd)/programs.list
+list=${PROGRAM_LIST:-$(cd "$(dirname "$0")/.." && pwd)/programs.list}
 
 which=all
 case ${1:-} in

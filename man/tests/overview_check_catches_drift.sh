@@ -5,35 +5,43 @@
 #
 #   overview_check_catches_drift.sh SOURCE_FOLDER
 #
-# Each case copies the page, the program list and its reader (tools/programs.sh)
-# into a folder laid out as the sources are, edits the page and the list with a sed
-# script each, and states the outcome: pass, differs (the check fails with its diff
-# and names the page to mend) or fails (the check fails for another reason, such as
-# a list the reader refuses).
+# Each case edits a copy of the page with one sed script and, where it has a second,
+# a copy of the program list (as tools/programs.sh gives it: one line a program,
+# columns apart by a tab) with that one, which the check then reads through
+# PROGRAM_LIST. A case states the outcome: pass, differs (the check fails with its
+# diff and names the page to mend) or fails (the check fails for another reason,
+# such as a list the reader refuses).
 set -uo pipefail
-root=$1
+unset PROGRAM_LIST
+root=$(cd "$1" && pwd)
 check=$root/man/check_overview_programs.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$root/tools/programs.sh" all name folder kind data description > "$work/listed" ||
+  { echo "the program list is refused" >&2; exit 1; }
 
 failures=0
 count=0
 # case_ NAME EXPECTED(pass|differs|fails) PAGE_SED_SCRIPT [LIST_SED_SCRIPT]
 case_() {
-  local name=$1 expected=$2 page_script=$3 list_script=${4:-} result=pass
-  local source=$work/$name
-  mkdir -p "$source/man" "$source/tools"
-  cp "$root/tools/programs.sh" "$source/tools/"
-  sed "$list_script" "$root/programs.list" > "$source/programs.list"
-  sed "$page_script" "$root/man/structure_demos.7" > "$source/man/structure_demos.7"
-  if ! bash "$check" "$source" > "$source/stdout" 2> "$source/stderr"; then
+  local name=$1 expected=$2 page_script=$3 result=pass
+  local folder=$work/$name
+  mkdir -p "$folder"
+  sed "$page_script" "$root/man/structure_demos.7" > "$folder/structure_demos.7"
+  local list=
+  if [ $# -gt 3 ]; then
+    list=$folder/list
+    sed "$4" "$work/listed" > "$list"
+  fi
+  if ! ( [ -z "$list" ] || export PROGRAM_LIST="$list"
+         bash "$check" "$root" "$folder/structure_demos.7" ) > "$folder/stdout" 2> "$folder/stderr"; then
     result=fails
-    grep -q "mend $source/man/structure_demos.7" "$source/stderr" && result=differs
+    grep -q "mend $folder/structure_demos.7" "$folder/stderr" && result=differs
   fi
   count=$((count + 1))
   if [ "$result" != "$expected" ]; then
     echo "case $name: the check should have given $expected, it gave $result:" >&2
-    cat "$source/stderr" >&2
+    cat "$folder/stderr" >&2
     failures=$((failures + 1))
   fi
 }
@@ -54,11 +62,11 @@ case_ interactive_dropped       differs 's/^a linked list of numbers kept larges
 case_ interactive_added         differs 's/^the inner product of two sparse.*$/& (interactive)/'
 case_ list_left_out             differs '/^\.Ss The programs$/d'
 # The list's side: the page must follow it.
-case_ program_added_to_list     differs '' '$a\
-extra_program    tables            report       -              a program the page does not have'
-case_ data_file_given_in_list   differs '' 's/^\(hash_probe  *hash_tables  *report  *\)-    /\1PROBE.DAT/'
-case_ kind_changed_in_list      differs '' 's/^\(array_add  *tables  *\)report     /\1interactive/'
-case_ list_line_refused         fails   '' 's/^\(array_add  *tables  *\)report /\1reporting/'
+case_ list_unchanged            pass    '' ''
+case_ program_added_to_list     differs '' $'$a\\\nextra_program\ttables\treport\t-\ta program the page does not have'
+case_ data_file_given_in_list   differs '' $'s/^\\(hash_probe\thash_tables\treport\t\\)-/\\1PROBE.DAT/'
+case_ kind_changed_in_list      differs '' $'s/^\\(array_add\ttables\t\\)report/\\1interactive/'
+case_ list_line_refused         fails   '' $'s/^\\(array_add\ttables\t\\)report/\\1reporting/'
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures of $count cases went the wrong way" >&2
