@@ -7,13 +7,13 @@
 # BUILD_FOLDER (default build, the release preset) must hold bench/time_pairs; the
 # programs are taken from PROGRAM_FOLDER (default BUILD_FOLDER/bin), so that another
 # build's link can be measured with the same timer.
-# For each report program of programs.list the script records its report on
-# samples/, writes a C program that prints exactly those bytes with one fwrite,
-# links it with `cc -O2 -static` and checks that it prints the same bytes. Then
-# time_pairs runs the two in PAIRS (default 2000) back-to-back pairs in a copy of
-# samples/ with standard output to /dev/null. One line a program: the median wall
-# times of both in microseconds and the median of the pair ratios. The status is 1
-# when the ratio of a program with a fixed report (one that reads no Data file) is
+# For each report program of the program list (tools/programs.sh) the script
+# records its report on samples/, writes a C program that prints exactly those bytes
+# with one fwrite, links it with `cc -O2 -static` and checks that it prints the same
+# bytes. Then time_pairs runs the two in PAIRS (default 2000) back-to-back pairs in a
+# copy of samples/ with standard output to /dev/null. One line a program: the median
+# wall times of both in microseconds and the median of the pair ratios. The status is
+# 1 when the ratio of a program with a fixed report (one that reads no Data file) is
 # above LIMIT (default 1.10). The programs that read a Data file come last, for
 # comparison only: their time includes reading it (hash_sweep reads its file 38
 # times), which the C program does not do.
@@ -30,8 +30,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$root/samples" "$work/run"
 
-fixed=$(awk '/^[a-z]/ && $3 == "report" && $4 == "-" { print $1 }' "$root/programs.list")
-reading=$(awk '/^[a-z]/ && $3 == "report" && $4 != "-" { print $1 }' "$root/programs.list")
+fixed=$("$root/tools/programs.sh" fixed)
+reading=$("$root/tools/programs.sh" reading)
 over=0
 printf '%-16s %10s %10s %7s\n' program "median us" "C floor us" ratio
 for program in $fixed - $reading; do

@@ -16,6 +16,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 bin=$build/bin
 measure=$build/bench/measure_run
+# The report programs without a Data file, from the program list (tools/programs.sh).
+fixed=$("$root/tools/programs.sh" fixed)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -44,10 +46,8 @@ for program in sparse_bsearch sparse_rsearch sparse_scan; do
 done
 echo
 echo "Built-in data:"
-# Every report program of programs.list without a Data file.
-while read -r program _folder kind data _rest; do
-  case $program in ''|'#'*) continue ;; esac
-  if [ "$kind" = report ] && [ "$data" = - ] && [ -x "$bin/$program" ]; then
+for program in $fixed; do
+  if [ -x "$bin/$program" ]; then
     run "$program" "$program"
   fi
-done <"$root/programs.list"
+done

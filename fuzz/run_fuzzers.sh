@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a bounded time, seeded from samples/ and the golden cases
-# with the Data files that programs.list names.
+# with the Data files that the program list names (as tools/programs.sh reads it).
 #
 #   fuzz/run_fuzzers.sh [SECONDS_PER_TARGET [BUILD_FOLDER [TARGET...]]]
 #
@@ -20,19 +20,18 @@ seconds=${1:-8}
 build=$(cd "${2:-$root/build-fuzz}" && pwd)
 shift $(( $# < 2 ? $# : 2 ))
 
-# The Data files a target reads its bytes as, from programs.list: fuzz_NAME reads the
-# Data file of the program NAME, or of the programs in the folder NAME; a target that
-# matches no program (the field reader's) is seeded with every Data file.
+# The Data files a target reads its bytes as, from the program list: fuzz_NAME reads
+# the Data file of the program NAME, or of the programs in the folder NAME; a target
+# that matches no program (the field reader's) is seeded with every Data file.
+reading=$("$root/tools/programs.sh" reading name folder data)
 seeds_of() {
-  local target=${1#fuzz_} found="" all="" name folder _kind data _rest
-  while read -r name folder _kind data _rest; do
-    case $name in ''|'#'*) continue ;; esac
-    [ "$data" = - ] && continue
+  local target=${1#fuzz_} found="" all="" name folder data
+  while IFS=$'\t' read -r name folder data; do
     case " $all " in *" $data "*) ;; *) all="$all $data" ;; esac
     if [ "$name" = "$target" ] || [ "$folder" = "$target" ]; then
       case " $found " in *" $data "*) ;; *) found="$found $data" ;; esac
     fi
-  done <"$root/programs.list"
+  done <<<"$reading"
   echo "${found:-$all}"
 }
 targets=("$@")

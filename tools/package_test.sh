@@ -9,11 +9,11 @@
 #    README and samples/), runs thread_matrix from the installed samples, and
 #    removes the install again through install_manifest.txt;
 #  - writes the .tar.gz and the .deb with cpack and checks the .deb's fields, lists
-#    it with dpkg-deb -c (the nineteen programs of programs.list, stripped, the
-#    twenty pages, the README and the samples; the .tar.gz must hold the same
-#    files), extracts it with dpkg-deb -x and runs from there one report program
-#    in the installed samples folder and one interactive program without a
-#    terminal, which must say good-bye at once.
+#    it with dpkg-deb -c (every program of the program list, from tools/programs.sh,
+#    stripped, their pages and the overview page, the README and the samples; the
+#    .tar.gz must hold the same files), extracts it with dpkg-deb -x and runs from
+#    there one report program in the installed samples folder and one interactive
+#    program without a terminal, which must say good-bye at once.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-programs=$(grep '^[a-z]' "$root/programs.list" | awk '{ print $1 }' | sort)
+programs=$("$root/tools/programs.sh" | sort)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 1; }
 

@@ -23,13 +23,13 @@ clang_tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 
 mapfile -t sources < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sort -u)
 [ ${#sources[@]} -gt 0 ] || { echo "no sources in $database" >&2; exit 1; }
-# Every program of programs.list must be among them: a folder that fell out of the
-# build would otherwise go unchecked without a word.
-while read -r program folder _rest; do
-  case $program in ''|'#'*) continue ;; esac
+# Every program of the program list (tools/programs.sh) must be among them: a folder
+# that fell out of the build would otherwise go unchecked without a word.
+listed=$("$root/tools/programs.sh" all name folder)
+while IFS=$'\t' read -r program folder; do
   printf '%s\n' "${sources[@]}" | grep -qx "$root/$folder/$program\.cpp" ||
-    { echo "static analysis: $folder/$program.cpp of programs.list is not in $database" >&2; exit 1; }
-done <"$root/programs.list"
+    { echo "static analysis: $folder/$program.cpp (a program of the program list) is not in $database" >&2; exit 1; }
+done <<<"$listed"
 fuzz_sources=()
 for source in "$root"/fuzz/*.cpp; do
   printf '%s\n' "${sources[@]}" | grep -qxF "$source" || fuzz_sources+=("$source")
