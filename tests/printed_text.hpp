@@ -4,7 +4,7 @@
 //
 // printed_on_standard_output does the same for code that writes to standard output
 // itself (the command loop): standard output's descriptor is pointed at the temporary
-// file for the call and back afterwards.
+// file for the call and back afterwards, also when the call ends by an exception.
 #pragma once
 
 #include <cstdio>
@@ -36,8 +36,27 @@ std::string printed_text(Print&& print) {
     return contents_of(stream);
 }
 
+// Points standard output's descriptor back at the copy `saved` of it and closes the
+// copy when it goes out of scope, whichever way the scope is left: a test whose code
+// throws still leaves standard output where the test runner writes.
+class standard_output_restorer {
+public:
+    explicit standard_output_restorer(int saved) : saved_(saved) {}
+    standard_output_restorer(const standard_output_restorer&) = delete;
+    standard_output_restorer& operator=(const standard_output_restorer&) = delete;
+    ~standard_output_restorer() {
+        std::fflush(stdout);
+        dup2(saved_, 1);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
 // Calls print() with standard output going to a fresh temporary file and returns what
-// it wrote there.
+// it wrote there. An exception from print() comes through, with standard output put
+// back first.
 template <class Print>
 std::string printed_on_standard_output(Print&& print) {
     std::FILE* stream = std::tmpfile();
@@ -45,11 +64,10 @@ std::string printed_on_standard_output(Print&& print) {
         return "<no temporary file>";
     }
     std::fflush(stdout);
-    const int saved = dup(1);
-    dup2(fileno(stream), 1);
-    std::forward<Print>(print)();
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
+    {
+        const standard_output_restorer restorer(dup(1));
+        dup2(fileno(stream), 1);
+        std::forward<Print>(print)();
+    }
     return contents_of(stream);
 }

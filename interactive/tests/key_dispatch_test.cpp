@@ -13,8 +13,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,5 +160,29 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
         return std::string(param_info.param.name);
     });
 // clang-format on
+
+// An action that throws ends the loop: what the structure holds is released, the
+// exception comes through, and printed_on_standard_output puts standard output back
+// on the way, so descriptor 1 is the test runner's file again.
+TEST(ThrowingAction, ReleasesAndStandardOutputComesBack) {
+    struct stat before {};
+    ASSERT_EQ(fstat(STDOUT_FILENO, &before), 0);
+    pending_codes = {'a', 's'};
+    performed.clear();
+    items = 0;
+    command_actions actions = recording_actions(list_sorted_commands, false);
+    actions.add = [] {
+        performed += 'a';
+        throw std::runtime_error("no memory for the item");
+    };
+    EXPECT_THROW(printed_on_standard_output([&] { run_command_loop(actions); }),
+                 std::runtime_error);
+    struct stat after {};
+    ASSERT_EQ(fstat(STDOUT_FILENO, &after), 0);
+    EXPECT_EQ(after.st_dev, before.st_dev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(performed, "ax");
+    EXPECT_EQ(pending_codes.size(), 1U);
+}
 
 }  // namespace

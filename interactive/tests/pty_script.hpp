@@ -1,0 +1,96 @@
+// The script reader of pty_session, the terminal harness: a case folder read into a
+// session_case, with its set-up lines and actions, their text escapes and signal names.
+// What the harness does and the script it reads:
+//
+// pty_session: runs one interactive program as it runs in a terminal under a shell
+// with job control, and compares what the terminal shows with the expected transcript.
+//
+//   pty_session CASE_FOLDER COMMAND...
+//
+// COMMAND is the program, perhaps behind a wrapper (valgrind ... PROGRAM). CASE_FOLDER
+// holds:
+//   script      what the user does, one action a line (blank lines and # lines skipped)
+//   transcript  everything the terminal must show, byte for byte, with the terminal's
+//               "\r\n" read as "\n"
+//   stdin       optional: a file given to the program as its standard input; the keys
+//               still come from the terminal
+//   stderr      optional: what standard error must hold (empty when absent)
+//   status      optional: the exit status the program must end with (0 when absent)
+//
+// The harness leads the terminal's session, as a shell does, and starts the program as
+// the foreground job in a process group of its own, so that stop signals stop it.
+//
+// Set-up lines, before any action:
+//   terminal none          run the program detached (setsid) with no controlling
+//                          terminal and standard output to a pipe; no action may follow
+//   stdin closed           start the program with standard input closed
+//   stdout closed          the same for standard output
+//   stdin repeat TEXT N    standard input is a pipe that carries TEXT N times, then ends
+//   memory limit MB        the program's address space is limited to MB mebibytes
+//   ignore NAME            the program starts with SIGNAME ignored
+// Actions:
+//   key TEXT       wait until the program waits at a fresh "Command:  " with the
+//                  terminal in single-key mode, then press the one key TEXT
+//   keys TEXT      the same, but the bytes of TEXT arrive in one write, as from one key
+//                  that sends several codes; each byte is answered by its own prompt
+//   line TEXT      wait until the program waits at a fresh "   New item:  " with the
+//                  terminal in line mode, then type TEXT and Enter
+//   eof            wait as for line, then press Ctrl-D (end of input) at the empty line
+//   signal NAME... wait as for key, then send SIGNAME from outside; the program must end
+//                  by that signal. With several names the whole case runs once for each.
+//   send NAME      wait as for key, then send SIGNAME from outside; the program must
+//                  go on (a signal it ignores)
+//   stop           wait as for key, then send SIGTSTP from outside; the program must
+//                  stop, and the terminal must then hold the settings from before the
+//                  program started. The harness takes the terminal back, as a shell does
+//   continue       give the terminal back to the program and send SIGCONT; single-key
+//                  mode must come back, the program still waiting for its key
+//   storm N TEXT   N times: wait as for key, press the key TEXT and at once (after a
+//                  delay that varies from round to round) stop and continue the program
+//                  as above, checking the terminal each time it is stopped
+// TEXT is taken literally except for the escapes \e (escape), \r, \n, \t, \s (blank),
+// \\ and \xHH.
+//
+// The case passes when the program ends after the last action (with the expected
+// status, or by the signal sent), its standard error is as expected, the transcript
+// matches and the terminal's settings afterwards are exactly those it had before the
+// program started. Exit status: 0 pass, 1 fail, 2 the case or the harness is broken.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class action_kind { key, keys, line, eof, signal, send, stop, resume, storm };
+
+struct action {
+    action_kind kind;
+    std::string text;  // bytes to send
+    std::vector<int> signal_numbers;
+    int rounds = 0;
+    int script_line = 0;
+};
+
+enum class stream_setup { as_is, closed, repeated };
+
+struct session_case {
+    bool detached = false;
+    std::vector<action> actions;
+    std::string expected;
+    std::string expected_errors;
+    int expected_status = 0;
+    std::string stdin_path;  // empty: standard input is the terminal (or /dev/null)
+    stream_setup input = stream_setup::as_is;
+    stream_setup output = stream_setup::as_is;
+    std::string repeated_text;
+    long long repeat_count = 0;
+    long long memory_limit_mb = 0;  // 0: no limit
+    std::vector<int> ignored_signals;
+};
+
+// Says on standard error why the case or the harness is broken and ends the process
+// with status 2, at once: no destructor runs, as in a forked child.
+[[noreturn]] void broken(const std::string& why);
+
+// The case in `folder`: its script, transcript and the optional stdin, stderr and
+// status. A case that cannot be read or a script line that makes no sense is broken.
+session_case load_case(const std::string& folder);
