@@ -8,12 +8,19 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <utility>
 
-// Calls print(stream) with a fresh temporary stream and returns what it wrote.
-// Throws nothing; a temporary file that cannot be made gives "<no temporary file>".
+// A temporary file that is closed (and so removed) however the scope that holds it
+// is left.
+struct file_closer {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using temporary_file = std::unique_ptr<std::FILE, file_closer>;
+
+// The whole contents of `stream`, read from its start.
 inline std::string contents_of(std::FILE* stream) {
     std::string text;
     std::rewind(stream);
@@ -22,18 +29,19 @@ inline std::string contents_of(std::FILE* stream) {
     while ((count = std::fread(block, 1, sizeof block, stream)) > 0) {
         text.append(block, count);
     }
-    std::fclose(stream);
     return text;
 }
 
+// Calls print(stream) with a fresh temporary stream and returns what it wrote. A
+// temporary file that cannot be made gives "<no temporary file>".
 template <class Print>
 std::string printed_text(Print&& print) {
-    std::FILE* stream = std::tmpfile();
+    const temporary_file stream(std::tmpfile());
     if (stream == nullptr) {
         return "<no temporary file>";
     }
-    std::forward<Print>(print)(stream);
-    return contents_of(stream);
+    std::forward<Print>(print)(stream.get());
+    return contents_of(stream.get());
 }
 
 // Points standard output's descriptor back at the copy `saved` of it and closes the
@@ -59,15 +67,15 @@ private:
 // back first.
 template <class Print>
 std::string printed_on_standard_output(Print&& print) {
-    std::FILE* stream = std::tmpfile();
+    const temporary_file stream(std::tmpfile());
     if (stream == nullptr) {
         return "<no temporary file>";
     }
     std::fflush(stdout);
     {
         const standard_output_restorer restorer(dup(1));
-        dup2(fileno(stream), 1);
+        dup2(fileno(stream.get()), 1);
         std::forward<Print>(print)();
     }
-    return contents_of(stream);
+    return contents_of(stream.get());
 }

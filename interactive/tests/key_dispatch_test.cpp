@@ -167,13 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
 TEST(ThrowingAction, ReleasesAndStandardOutputComesBack) {
     struct stat before {};
     ASSERT_EQ(fstat(STDOUT_FILENO, &before), 0);
-    pending_codes = {'a', 's'};
+    pending_codes = {'s', 'q'};
     performed.clear();
     items = 0;
-    command_actions actions = recording_actions(list_sorted_commands, false);
-    actions.add = [] {
-        performed += 'a';
-        throw std::runtime_error("no memory for the item");
+    command_actions actions = recording_actions(list_commands, false);
+    actions.show = [] {
+        performed += 's';
+        std::printf("   Content:  ");
+        throw std::runtime_error("the show failed half-way");
     };
     EXPECT_THROW(printed_on_standard_output([&] { run_command_loop(actions); }),
                  std::runtime_error);
@@ -181,7 +182,7 @@ TEST(ThrowingAction, ReleasesAndStandardOutputComesBack) {
     ASSERT_EQ(fstat(STDOUT_FILENO, &after), 0);
     EXPECT_EQ(after.st_dev, before.st_dev);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(performed, "ax");
+    EXPECT_EQ(performed, "sx");
     EXPECT_EQ(pending_codes.size(), 1U);
 }
 
