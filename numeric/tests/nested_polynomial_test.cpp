@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -45,6 +49,50 @@ INSTANTIATE_TEST_SUITE_P(Table, NestedValue, testing::Values(
     nested_case{"depth_4_at_1", 1.0, 4, 1.0},
     nested_case{"depth_4_at_0_5", 0.5, 4, -0.5},
     nested_case{"depth_4_at_minus_1", -1.0, 4, 1.0}));
+// clang-format on
+
+// horner's eleven values to the last bit. Every product and every sum is rounded on
+// its own, as the source writes them; a build that fuses a * x + c into one
+// multiply-add (GCC's habit on aarch64 and s390x) rounds once per level and gets the
+// values at 0.3, 0.4, 0.6, 0.8 and 0.9 one to four units in the last place off, which
+// the five decimals of the report do not show yet. The points are k * 0.1 as the
+// report makes them (3 * 0.1 is one unit above the double nearest 0.3).
+struct report_case {
+    const char* name;
+    double point;
+    double expected;
+    friend void PrintTo(const report_case& c, std::ostream* out) { *out << c.name; }
+};
+
+std::string hexadecimal(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%a", value);
+    return text.data();
+}
+
+class ReportValue : public testing::TestWithParam<report_case> {};
+
+TEST_P(ReportValue, HasTheSameBitsOnEveryMachine) {
+    const report_case& c = GetParam();
+    const double value = nested_value(c.point, 4);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.expected))
+        << hexadecimal(value) << " where " << hexadecimal(c.expected) << " was expected";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Points, ReportValue, testing::Values(
+    report_case{"at_0_0", 0x0p+0,               0x1p+0},
+    report_case{"at_0_1", 0x1.999999999999ap-4, 0x1.d77318fc50481p-1},
+    report_case{"at_0_2", 0x1.999999999999ap-3, 0x1.62b6ae7d566cfp-1},
+    report_case{"at_0_3", 0x1.3333333333334p-2, 0x1.6113404ea4a8ap-2},
+    report_case{"at_0_4", 0x1.999999999999ap-2, -0x1.3404ea4a8c16p-4},
+    report_case{"at_0_5", 0x1p-1,               -0x1p-1},
+    report_case{"at_0_6", 0x1.3333333333334p-1, -0x1.afb7e90ff9728p-1},
+    report_case{"at_0_7", 0x1.6666666666667p-1, -0x1.ff972474538fp-1},
+    report_case{"at_0_8", 0x1.999999999999ap-1, -0x1.afb7e90ff972p-1},
+    report_case{"at_0_9", 0x1.ccccccccccccdp-1, -0x1.d97f62b6ae7c8p-3},
+    report_case{"at_1_0", 0x1p+0,               0x1p+0}),
+    [](const testing::TestParamInfo<report_case>& each) { return each.param.name; });
 // clang-format on
 
 // The table goes to the stream it is given: eleven lines, from the point 0 to the
