@@ -45,9 +45,11 @@ std::size_t count_line_ends(const unsigned char* first, const unsigned char* las
 
 }  // namespace
 
+// The block is left uninitialised, since every byte is read into before it is used:
+// a plain new[] of bytes, as std::make_unique_for_overwrite would give, which clang's
+// libc++ 14 does not have.
 data_file::data_file(const char* name)
-    : name_(checked_name(name)),
-      block_(std::make_unique_for_overwrite<unsigned char[]>(block_size)) {
+    : name_(checked_name(name)), block_(new unsigned char[block_size]) {
     do {
 #ifdef _WIN32
         // Binary: the bytes come unchanged, carriage returns and Ctrl-Z included,

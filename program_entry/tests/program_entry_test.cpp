@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -39,9 +38,13 @@ void throw_bad_alloc() {
     throw std::bad_alloc();
 }
 void ask_for_too_much() {
-    // More than any machine has: operator new fails at once.
-    std::vector<char> impossible(std::size_t{1} << 62U);
-    std::printf("%c", impossible[0]);
+    // More than any machine has: operator new fails at once. The allocations of a
+    // new-expression or a std::vector may be left out when their memory is not needed,
+    // and clang at -O3 leaves out a vector's even when an element is read; a direct
+    // call of ::operator new is a call like any other, and the volatile keeps its
+    // result observable.
+    void* volatile impossible = ::operator new (std::size_t{1} << 62U);
+    ::operator delete(impossible);
 }
 
 class RunProgramEnding : public testing::TestWithParam<ending_case> {};
