@@ -34,6 +34,13 @@
 # In the Windows build (cmake/windows.cmake) every test runs its program under Wine:
 # the unit tests through CMAKE_CROSSCOMPILING_EMULATOR, the golden cases through the
 # runner's --windows mode, which takes each "\n" of the expected files as "\r\n".
+# In a cross build for another processor (cmake/linux-cross.cmake) every test runs
+# its program through CMAKE_CROSSCOMPILING_EMULATOR, qemu-user: the golden runner's
+# --emulator mode, the whole-program checks and the terminal sessions take it in
+# front of the program.
+#
+# A test that cannot run under such an emulator carries the label native_only, which
+# the cross builds' test presets leave out; where it is given says why.
 
 set(GOLDEN_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/run_golden_case.sh)
 
@@ -67,17 +74,21 @@ endforeach()
 list(LENGTH LISTED_PROGRAMS PROGRAM_COUNT)
 set(PROGRAMS_SUMMARY "${PROGRAM_COUNT} ${PROJECT_DESCRIPTION}")
 
-find_program(VALGRIND valgrind)
+# The host's valgrind checks programs of the host only: a cross build (Windows, another
+# processor) has no memcheck tests.
 set(MEMCHECK_TESTS OFF)
-if(VALGRIND AND NOT SANITIZE AND NOT STATIC_LINK_OPTION AND NOT WIN32)
-  set(MEMCHECK_TESTS ON)
-elseif(NOT VALGRIND AND NOT SANITIZE AND BUILD_TESTING)
-  message(STATUS "valgrind not found: the memcheck tests are left out "
-                 "(Debian, Ubuntu: apt-get install valgrind)")
-  # So that `ctest -L memcheck` says why instead of finding nothing.
-  add_test(NAME memcheck.valgrind_not_found
-    COMMAND sh -c "echo 'valgrind was not found when this build was configured: install it and configure again' >&2; exit 1")
-  set_tests_properties(memcheck.valgrind_not_found PROPERTIES LABELS memcheck)
+if(NOT CMAKE_CROSSCOMPILING AND NOT SANITIZE)
+  find_program(VALGRIND valgrind)
+  if(VALGRIND AND NOT STATIC_LINK_OPTION)
+    set(MEMCHECK_TESTS ON)
+  elseif(NOT VALGRIND AND BUILD_TESTING)
+    message(STATUS "valgrind not found: the memcheck tests are left out "
+                   "(Debian, Ubuntu: apt-get install valgrind)")
+    # So that `ctest -L memcheck` says why instead of finding nothing.
+    add_test(NAME memcheck.valgrind_not_found
+      COMMAND sh -c "echo 'valgrind was not found when this build was configured: install it and configure again' >&2; exit 1")
+    set_tests_properties(memcheck.valgrind_not_found PROPERTIES LABELS memcheck)
+  endif()
 endif()
 
 function(add_module name)
@@ -118,7 +129,8 @@ endfunction()
 #                       loader fails first in ways of its own.
 function(add_sample_check check program script)
   add_test(NAME ${check}.${program}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} ${ARGN} $<TARGET_FILE:${program}>
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} ${ARGN}
+            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/samples)
   set_tests_properties(${check}.${program} PROPERTIES LABELS golden)
 endfunction()
@@ -128,7 +140,7 @@ function(add_report_checks program)
     return()
   endif()
   if(EXISTS /dev/full)
-    add_sample_check(full_output ${program} run_full_output.sh ${CMAKE_CROSSCOMPILING_EMULATOR})
+    add_sample_check(full_output ${program} run_full_output.sh)
   endif()
   # A program with a Data file takes the file's block from the heap, so some limit
   # must make it run out.
@@ -138,6 +150,10 @@ function(add_report_checks program)
     else()
       add_sample_check(out_of_memory ${program} run_out_of_memory.sh --must-run-out)
     endif()
+    # native_only: a limit of a few megabytes on the address space is too little for
+    # qemu-user itself (its own shared libraries cannot even be mapped), so under an
+    # emulator the program never runs at any of the limits.
+    set_property(TEST out_of_memory.${program} APPEND PROPERTY LABELS native_only)
   endif()
 endfunction()
 
@@ -158,6 +174,8 @@ function(add_golden_cases program directory)
       set(runner_mode "")
       if(WIN32)
         set(runner_mode --windows ${WINE_PREFIX})   # under Wine, "\r\n" line ends
+      elseif(CMAKE_CROSSCOMPILING_EMULATOR)
+        set(runner_mode --emulator ${CMAKE_CROSSCOMPILING_EMULATOR} --)
       endif()
       add_test(NAME golden.${program}.${case_name}
                COMMAND bash ${GOLDEN_RUNNER} ${runner_mode} $<TARGET_FILE:${program}> ${case})

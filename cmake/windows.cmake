@@ -16,18 +16,3 @@ add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
 # program in a Wine prefix of this build folder, made at the first run.
 set(WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR sh ${PROJECT_SOURCE_DIR}/tests/run_under_wine.sh ${WINE_PREFIX})
-
-# GoogleTest is built here for the target system from the sources of Debian's
-# googletest package; the unit tests link GTest::gtest_main as on Linux.
-if(BUILD_TESTING)
-  set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources built for the Windows tests")
-  # GoogleTest's own options, given as plain variables that its option() calls take
-  # (policy CMP0077), so nothing is forced into this build's cache.
-  set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
-  set(BUILD_GMOCK OFF)
-  set(INSTALL_GTEST OFF)
-  add_subdirectory(${GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  if(NOT TARGET GTest::gtest_main)
-    add_library(GTest::gtest_main ALIAS gtest_main)
-  endif()
-endif()

@@ -15,6 +15,10 @@
 # be the lines the run printed, in order. A line "..." stands for lines left out:
 # the lines between two such gaps must appear in a row, and an example that does not
 # begin (end) with a gap must begin (end) where the output does.
+#
+# In a cross build the programs run through the build's emulator, given in the
+# environment as CROSSCOMPILING_EMULATOR (its words apart by blanks, as in
+# "qemu-aarch64 -L /usr/aarch64-linux-gnu").
 set -euo pipefail
 
 page=$1
@@ -25,6 +29,17 @@ program=$(basename "$page" | sed 's/\.[0-9]$//')
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# Under an emulator the commands find, under each program's name, a script that
+# starts the program through it.
+if [ -n "${CROSSCOMPILING_EMULATOR:-}" ]; then
+  mkdir "$work/bin"
+  for each in "$bin"/*; do
+    printf '#!/bin/sh\nexec %s "%s" "$@"\n' "$CROSSCOMPILING_EMULATOR" "$each" >"$work/bin/${each##*/}"
+    chmod +x "$work/bin/${each##*/}"
+  done
+  bin=$work/bin
+fi
 
 # Splits the EXAMPLES section into block files 1, 2, ... in $work/blocks.
 mkdir "$work/blocks"

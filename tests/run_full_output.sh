@@ -4,9 +4,9 @@
 #   run_full_output.sh [EMULATOR...] PROGRAM
 #
 # Runs PROGRAM in the current folder (samples/, where its Data file is) with standard
-# output on /dev/full; a program of the Windows build runs through its EMULATOR
-# command (run_under_wine.sh PREFIX). It must end with status 1 and exactly one line
-# on standard error that names standard output.
+# output on /dev/full; a program of a cross build runs through its EMULATOR command
+# (run_under_wine.sh PREFIX, qemu-aarch64 ...). It must end with status 1 and exactly
+# one line on standard error that names standard output.
 err=$("$@" 2>&1 >/dev/full </dev/null)
 status=$?
 if [ "$status" -ne 1 ]; then

@@ -23,16 +23,29 @@
 # prefix). Its standard output and standard error are text streams that end every
 # line with a carriage return and a line feed, so each "\n" of the expected files is
 # taken as "\r\n"; no other difference is accepted.
+#
+#   run_golden_case.sh --emulator EMULATOR... -- PROGRAM CASE_FOLDER
+#
+# starts the program through the command EMULATOR... (a cross build's emulator, such
+# as qemu-aarch64 -L /usr/aarch64-linux-gnu) and makes the same comparisons.
 set -u
 
 valgrind=
 wine_prefix=
+emulator=()
 if [ "${1:-}" = --memcheck ]; then
   valgrind=$2
   shift 2
 elif [ "${1:-}" = --windows ]; then
   wine_prefix=$2
   shift 2
+elif [ "${1:-}" = --emulator ]; then
+  shift
+  while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
+    emulator+=("$1")
+    shift
+  done
+  shift
 fi
 program=$1
 case_folder=$2
@@ -68,6 +81,8 @@ elif [ -n "$valgrind" ]; then
       --leak-check=full --show-leak-kinds=definite,indirect \
       --errors-for-leak-kinds=definite,indirect --error-exitcode=99 \
       "$program" <&- >"$work/stdout" 2>"$work/stderr")
+elif [ ${#emulator[@]} -gt 0 ]; then
+  (cd "$work/run" && exec "${emulator[@]}" "$program" <&- >"$work/stdout" 2>"$work/stderr")
 else
   (cd "$work/run" && exec "$program" <&- >"$work/stdout" 2>"$work/stderr")
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks how a report program ends when memory runs out.
 #
-#   run_out_of_memory.sh [--must-run-out] PROGRAM
+#   run_out_of_memory.sh [--must-run-out] [EMULATOR...] PROGRAM
 #
 # Runs PROGRAM in the current folder (samples/) under a falling series of address-
 # space limits (ulimit -v). At every limit the run must either complete with status 0
@@ -11,25 +11,27 @@
 # no run of it and is passed over. With --must-run-out (a program that takes its Data
 # file's block from the heap) at least one limit must reach the out-of-memory line, or
 # the series missed the range where the program allocates; a program that needs
-# little or no heap may only ever complete.
+# little or no heap may only ever complete. A program of a cross build runs through
+# its EMULATOR command, although no emulator known here runs under such limits (the
+# tests are registered with a label that the cross builds' test presets leave out).
 set -u
 must_run_out=0
 if [ "$1" = --must-run-out ]; then
   must_run_out=1
   shift
 fi
-program=$1
-name=$(basename "$program")
+program=("$@")   # the program, behind its emulator when there is one
+name=$(basename "${!#}")
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
-"$program" >"$work/full" 2>/dev/null </dev/null || { echo "$name fails without a limit" >&2; exit 1; }
+"${program[@]}" >"$work/full" 2>/dev/null </dev/null || { echo "$name fails without a limit" >&2; exit 1; }
 limits=$(seq 6000 -50 500)
 out_of_memory=0
 for limit in $limits; do
   # The inner shell reports a crash on its own standard error; that report is not
   # the program's, so it goes nowhere.
-  ( ulimit -v "$limit" && "$program" >"$work/out" 2>"$work/err" </dev/null
+  ( ulimit -v "$limit" && "${program[@]}" >"$work/out" 2>"$work/err" </dev/null
     echo $? >"$work/status" ) 2>/dev/null
   status=$(cat "$work/status")
   if [ "$status" -eq 0 ] && cmp -s "$work/out" "$work/full" && [ ! -s "$work/err" ]; then
