@@ -47,4 +47,27 @@ find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS AND NOT STATIC_LINK_OPTION)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
+# A cross build's package is for its target machine: the Debian architecture of the
+# target's GNU triplet (arm64 for aarch64-linux-gnu). Debian's cross libraries belong
+# to packages of their own (libgcc-s1-arm64-cross), which dpkg-shlibdeps would name,
+# so dynamically linked cross programs depend on the target's C and C++ runtime
+# packages, as new as those they were linked with.
+if(CMAKE_CROSSCOMPILING)
+  find_program(DPKG_ARCHITECTURE dpkg-architecture)
+  if(DPKG_ARCHITECTURE AND CMAKE_LIBRARY_ARCHITECTURE)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  find_file(GLIBC_FEATURES_HEADER features.h)
+  if(NOT STATIC_LINK_OPTION AND GLIBC_FEATURES_HEADER)
+    file(STRINGS ${GLIBC_FEATURES_HEADER} glibc_lines
+         REGEX "^#define[ \t]+__GLIBC(_MINOR)?__[ \t]+[0-9]+$")
+    string(REGEX REPLACE "[^;0-9]+([0-9]+);[^;0-9]+([0-9]+)" "\\1.\\2" glibc_version "${glibc_lines}")
+    string(REGEX MATCH "^[0-9]+" gcc_major ${CMAKE_CXX_COMPILER_VERSION})
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libc6 (>= ${glibc_version}), libgcc-s1 (>= 3.0), libstdc++6 (>= ${gcc_major})")
+  endif()
+endif()
 include(CPack)
