@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times the start-up of every report program against the floor: a statically linked
-# C program that writes the same bytes and does nothing else.
+# C program that writes the same bytes and does nothing else. Needs a C compiler that
+# links -static (Linux).
 #
 #   bench/startup_ratio.sh [BUILD_FOLDER [PAIRS [LIMIT [PROGRAM_FOLDER]]]]
 #

@@ -32,7 +32,7 @@ run() {
   fi
   printf '%-26s %-15s' "$1" "$(du -k "$folder" | cut -f1) KiB in"
   "$measure" "$folder" "$bin/$2"
-  printf '%-42s output %d KiB\n' "" "$(( $(stat -c %s "$folder/stdout") / 1024 ))"
+  printf '%-42s output %d KiB\n' "" "$(( $(wc -c <"$folder/stdout") / 1024 ))"
 }
 
 echo "Large Data files (100000 records; CHARACTS.DAT 1000000 bytes, 31 letters):"

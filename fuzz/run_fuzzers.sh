@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a bounded time, seeded from samples/ and the golden cases
 # with the Data files that the program list names (as tools/programs.sh reads it).
+# Beyond POSIX it needs find -maxdepth and -print0 and grep -o (GNU and the BSDs
+# have them).
 #
 #   fuzz/run_fuzzers.sh [SECONDS_PER_TARGET [BUILD_FOLDER [TARGET...]]]
 #

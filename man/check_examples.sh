@@ -62,7 +62,7 @@ if [ "$blocks" -eq 0 ]; then
 fi
 
 failed=0
-for number in $(seq 1 "$blocks"); do
+for number in $(awk -v last="$blocks" 'BEGIN { for (n = 1; n <= last; n++) print n }'); do
   block=$work/blocks/$number
   command=$(grep '^\$ ' "$block" | grep -v '^\$ cd ' | sed 's/^\$ //' || true)
   if [ "$(printf '%s' "$command" | grep -c '')" -ne 1 ]; then
@@ -121,7 +121,7 @@ for number in $(seq 1 "$blocks"); do
       exit failed
     }' "$work/printed" "$work/shown"; then
     echo "--- the program printed:" >&2
-    cat -A "$work/printed" >&2
+    cat -vet "$work/printed" >&2
     failed=1
   fi
 done

@@ -27,4 +27,4 @@ if [ -n "$left" ]; then
   printf '%s\n' "$left" >&2
   exit 1
 fi
-echo "$(printf '%s\n' "$pages" | wc -l) pages, no message"
+echo "$(($(printf '%s\n' "$pages" | wc -l))) pages, no message"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs one golden case of a program and says what differs.
+# Runs one golden case of a program and says what differs. Beyond POSIX it needs
+# cat -vet and diff --label (GNU, the BSDs and macOS have them), and perl for
+# --windows.
 #
 #   run_golden_case.sh PROGRAM CASE_FOLDER
 #
@@ -88,9 +90,9 @@ else
 fi
 status=$?
 
-# cat -A shows every byte: a line end as $, a tab as ^I, other control bytes as ^X.
+# cat -vet shows every byte: a line end as $, a tab as ^I, other control bytes as ^X.
 show_diff() {
-  diff -u --label "expected $1" --label "actual $1" <(cat -A "$2") <(cat -A "$3")
+  diff -u --label "expected $1" --label "actual $1" <(cat -vet "$2") <(cat -vet "$3")
 }
 
 failed=0
@@ -124,11 +126,11 @@ elif [ "$expected_status" = 0 ]; then
     failed=1
   fi
 else
-  lines=$(wc -l <"$work/stderr")
+  lines=$(($(wc -l <"$work/stderr")))   # arithmetic: some wc pad the count with blanks
   first=$(head -n 1 "$work/stderr")
-  if [ "$lines" != 1 ] || [ -z "$first" ] || [ "$(tail -c 1 "$work/stderr" | od -An -c | tr -d ' ')" != '\n' ]; then
+  if [ "$lines" -ne 1 ] || [ -z "$first" ] || [ "$(tail -c 1 "$work/stderr" | od -An -c | tr -d ' ')" != '\n' ]; then
     echo "standard error should be one non-empty line, holds:"
-    cat -A "$work/stderr"
+    cat -vet "$work/stderr"
     failed=1
   fi
 fi

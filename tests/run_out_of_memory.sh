@@ -25,8 +25,19 @@ name=$(basename "${!#}")
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
+# Whether the file $1 is a beginning of the file $2 (the same bytes, perhaps fewer).
+begins() {
+  size=$(($(wc -c <"$1")))
+  [ "$size" -eq 0 ] || dd if="$2" bs="$size" count=1 2>/dev/null | cmp -s - "$1"
+}
+
 "${program[@]}" >"$work/full" 2>/dev/null </dev/null || { echo "$name fails without a limit" >&2; exit 1; }
-limits=$(seq 6000 -50 500)
+limits=
+limit=6000
+while [ "$limit" -ge 500 ]; do
+  limits="$limits $limit"
+  limit=$((limit - 50))
+done
 out_of_memory=0
 for limit in $limits; do
   # The inner shell reports a crash on its own standard error; that report is not
@@ -38,7 +49,7 @@ for limit in $limits; do
     continue
   fi
   if [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$name: out of memory" ] &&
-     [ "$(head -c "$(stat -c %s "$work/out")" "$work/full" | cmp -s - "$work/out"; echo $?)" = 0 ]; then
+     begins "$work/out" "$work/full"; then
     out_of_memory=$((out_of_memory + 1))
     continue
   fi

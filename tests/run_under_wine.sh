@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs a program of the Windows build under Wine, as the build's tests do.
+# Runs a program of the Windows build under Wine, as the build's tests do. Needs flock
+# (Linux's util-linux), which keeps tests started together from making two prefixes.
 #
 #   run_under_wine.sh PREFIX PROGRAM [ARGUMENT...]
 #

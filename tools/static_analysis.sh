@@ -11,7 +11,8 @@
 # checks, less two style checks that only restate taste: useStlAlgorithm (the loops
 # follow the algorithms step by step) and unusedStructMember (test tables whose
 # members GoogleTest reads through its parameter info). A false positive is silenced
-# where it stands, with a comment that says why.
+# where it stands, with a comment that says why. Beyond POSIX it needs xargs -0 -P,
+# which GNU and the BSDs have.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +22,10 @@ database=$build/compile_commands.json
 jobs=$(nproc 2>/dev/null || echo 2)
 clang_tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 
-mapfile -t sources < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sort -u)
+sources=()
+while IFS= read -r source; do
+  sources+=("$source")
+done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sort -u)
 [ ${#sources[@]} -gt 0 ] || { echo "no sources in $database" >&2; exit 1; }
 # Every program of the program list (tools/programs.sh) must be among them: a folder
 # that fell out of the build would otherwise go unchecked without a word.

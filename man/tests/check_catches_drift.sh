@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shows that check_examples.sh fails a page whose example has drifted from the
 # program, and passes the ways an example may legitimately shorten a report.
+# Needs GNU sed: the edits use its one-line c text and \n in a replacement.
 #
 #   check_catches_drift.sh CHECK_EXAMPLES PAGE_FOLDER BIN_FOLDER SAMPLES_FOLDER
 #

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shows that check_overview_programs.sh fails an overview page whose list of
 # programs has drifted from the program list, either way round, and passes a page
-# that only words its descriptions differently.
+# that only words its descriptions differently. Needs GNU sed: the edits use \n in a
+# replacement.
 #
 #   overview_check_catches_drift.sh SOURCE_FOLDER
 #
