@@ -41,8 +41,15 @@ done
 out_of_memory=0
 for limit in $limits; do
   # The inner shell reports a crash on its own standard error; that report is not
-  # the program's, so it goes nowhere.
-  ( ulimit -v "$limit" && "${program[@]}" >"$work/out" 2>"$work/err" </dev/null
+  # the program's, so it goes nowhere. The GNU C library's malloc grows the heap by
+  # 128 KiB beyond each request, and its own start-up asks first, for a few hundred
+  # bytes. Under libstdc++, whose 71 KiB pool for exceptions comes next, the Data
+  # file's 64 KiB block needs the heap to grow again; under libc++, which allocates
+  # nothing before main, the block fits in that padding, and no limit could let the
+  # program start yet refuse it the block. Without the padding (top_pad=0) the block
+  # needs room of its own under either library, a window wider than the steps.
+  ( ulimit -v "$limit" && GLIBC_TUNABLES=glibc.malloc.top_pad=0 "${program[@]}" \
+      >"$work/out" 2>"$work/err" </dev/null
     echo $? >"$work/status" ) 2>/dev/null
   status=$(cat "$work/status")
   if [ "$status" -eq 0 ] && cmp -s "$work/out" "$work/full" && [ ! -s "$work/err" ]; then
