@@ -8,7 +8,7 @@
 #
 #   add_program(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds the program as bin/NAME with the program entry (program_entry/) linked
-#       in (a static PIE where STATIC_LINK_OPTION says so), installs it into
+#       in (linked statically where STATIC_LINK_OPTION says so), installs it into
 #       PREFIX/bin (stripped by `cmake --install --strip` and in the packages) and
 #       registers every golden case found in tests/golden/NAME/ of the calling
 #       folder. A report program also gets the whole-program checks of
