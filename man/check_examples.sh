@@ -58,7 +58,8 @@ run_in() {
 }
 
 # The page's forms in $work/forms, one a line, and its causes in $work/causes, with
-# the page's escapes undone and a "Qq TEXT" cause written "TEXT" in double quotes.
+# the page's escapes undone (\& and \% dropped, "\ " a blank, \e a backslash) and a
+# "Qq TEXT" cause written "TEXT" in double quotes.
 read_diagnostics() {
   : >"$work/forms"
   : >"$work/causes"
@@ -69,7 +70,8 @@ read_diagnostics() {
     literal && /^\.Ed/ { literal = 0; next }
     {
       line = $0
-      gsub(/\\&/, "", line)
+      gsub(/\\[&%]/, "", line)
+      gsub(/\\ /, " ", line)
       gsub(/\\e/, "\\", line)
     }
     literal { print line > forms; next }

@@ -67,8 +67,8 @@ diagnostics_case read_form_left_out         $tm thredmat.dat fail '/: cannot rea
 diagnostics_case output_form_reworded       list_sorted.1 - fail 's/^list_sorted: standard output: REASON$/list_sorted: output: REASON/'
 diagnostics_case memory_form_reworded       $tm thredmat.dat fail 's/^thread_matrix: out of memory$/thread_matrix: no memory/'
 diagnostics_case form_no_run_gives          $tm thredmat.dat fail 's/^thread_matrix: out of memory$/&\nthread_matrix: thredmat.dat: too many records/'
-diagnostics_case cause_reworded             $tm thredmat.dat fail 's/^\.It Sy file ends inside a field$/.It Sy file ended inside a field/'
-diagnostics_case cause_left_out             $tm thredmat.dat fail '/^\.It Sy file ends where a field was expected$/d'
+diagnostics_case cause_reworded             $tm thredmat.dat fail 's/^\.It Sy \\%file\\ ends\\ inside/.It Sy \\%file\\ ended\\ inside/'
+diagnostics_case cause_left_out             $tm thredmat.dat fail '/^\.It Sy \\%file\\ ends\\ where/d'
 diagnostics_case quoted_field_changed       $tm thredmat.dat fail 's/Qq 12345678$/Qq 1234567/'
 diagnostics_case cause_without_data_file    $tm thredmat.dat fail '' '/file ends where a field was expected$/d'
 diagnostics_case data_file_of_wrong_line    $tm thredmat.dat fail '' "/ 1 2 0 0' /s/^thredmat.dat    2 /thredmat.dat    1 /"
