@@ -22,16 +22,16 @@
 # Every line of a literal block of the page's DIAGNOSTICS section is a form: the
 # line the program writes to standard error, with REASON standing for the system's
 # reason, LINE for a line number and CAUSE for one of the causes the section lists
-# (its ".It Sy" items). The program is made to stop in every way it can, and each
+# (its ".It Sy" items). The program is made to stop in each of these ways, and each
 # time it must end with status 1 and one line on standard error that one of the
-# forms stands for: with standard output on /dev/full; and when it reads the Data
-# file DATA_FILE ("-" for none), with no such file, with a folder of that name, and
-# with each Data file of the table CAUSES (diagnostic_causes.list) for DATA_FILE, where
-# the line must be a form with the table's line and cause put in. Every form must
-# be printed by one of these runs, and every cause the page lists must have a Data
-# file in CAUSES. The one form no run can bring about everywhere, "PROGRAM: out of
-# memory", is taken as it stands: the out_of_memory tests check that line against
-# the program.
+# forms stands for: with standard output on /dev/full; and, when it reads the Data
+# file DATA_FILE ("-" for none), with no such file, with a folder of that name and
+# with each Data file that the table CAUSES (diagnostic_causes.list) gives for
+# DATA_FILE, where the line must be a form with the table's line and cause put in.
+# Every form must be printed by one of these runs, and every cause the page lists
+# must have a Data file in CAUSES. No run here can make every program run out of
+# memory, so that form must read exactly "PROGRAM: out of memory", the line the
+# out_of_memory tests require of the program.
 set -euo pipefail
 
 causes=
