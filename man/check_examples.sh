@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that the EXAMPLES of a manual page show what the program really prints.
+# Checks that a manual page shows what its program really prints: the EXAMPLES, or
+# with --diagnostics the forms of the DIAGNOSTICS.
 #
 #   check_examples.sh PAGE BIN_FOLDER SAMPLES_FOLDER [TRANSCRIPT]
 #
@@ -16,11 +17,34 @@
 # the lines between two such gaps must appear in a row, and an example that does not
 # begin (end) with a gap must begin (end) where the output does.
 #
+#   check_examples.sh --diagnostics CAUSES DATA_FILE PAGE BIN_FOLDER SAMPLES_FOLDER
+#
+# Every line of a literal block of the page's DIAGNOSTICS section is a form: the
+# line the program writes to standard error, with REASON standing for the system's
+# reason, LINE for a line number and CAUSE for one of the causes the section lists
+# (its ".It Sy" items). The program is made to stop in each of these ways, and each
+# time it must end with status 1 and one line on standard error that one of the
+# forms stands for: with standard output on /dev/full; and, when it reads the Data
+# file DATA_FILE ("-" for none), with no such file, with a folder of that name and
+# with each Data file that the table CAUSES (diagnostic_causes.list) gives for
+# DATA_FILE, where the line must be a form with the table's line and cause put in.
+# Every form must be printed by one of these runs, and every cause the page lists
+# must have a Data file in CAUSES. No run here can make every program run out of
+# memory, so that form must read exactly "PROGRAM: out of memory", the line the
+# out_of_memory tests require of the program.
+#
 # In a cross build the programs run through the build's emulator, given in the
 # environment as CROSSCOMPILING_EMULATOR (its words apart by blanks, as in
 # "qemu-aarch64 -L /usr/aarch64-linux-gnu").
 set -euo pipefail
 
+causes=
+data_file=
+if [ "${1:-}" = --diagnostics ]; then
+  causes=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+  data_file=$3
+  shift 3
+fi
 page=$1
 bin=$(cd "$2" && pwd)
 samples=$(cd "$3" && pwd)
@@ -39,6 +63,157 @@ if [ -n "${CROSSCOMPILING_EMULATOR:-}" ]; then
     chmod +x "$work/bin/${each##*/}"
   done
   bin=$work/bin
+fi
+
+# Runs COMMAND by sh in FOLDER with BIN_FOLDER first on PATH and standard input
+# closed, its standard output to OUT and its standard error to ERR; the status is the
+# command's. Every run of the check starts its program here.
+run_in() {
+  (cd "$1" && PATH=$bin:$PATH sh -c "$2" <&- >"$3" 2>"$4")
+}
+
+# The page's forms in $work/forms, one a line, and its causes in $work/causes, with
+# the page's escapes undone (\& and \% dropped, "\ " a blank, \e a backslash) and a
+# "Qq TEXT" cause written "TEXT" in double quotes.
+read_diagnostics() {
+  : >"$work/forms"
+  : >"$work/causes"
+  awk -v forms="$work/forms" -v causes="$work/causes" '
+    /^\.Sh / { in_diagnostics = ($0 == ".Sh DIAGNOSTICS"); next }
+    !in_diagnostics { next }
+    /^\.Bd -literal/ { literal = 1; next }
+    literal && /^\.Ed/ { literal = 0; next }
+    {
+      line = $0
+      gsub(/\\[&%]/, "", line)
+      gsub(/\\ /, " ", line)
+      gsub(/\\e/, "\\", line)
+    }
+    literal { print line > forms; next }
+    /^\.It Sy / {
+      sub(/^\.It Sy /, "", line)
+      if (sub(/ Qq /, " \"", line)) line = line "\""
+      print line > causes
+    }
+  ' "$page"
+}
+
+# The lines a form stands for, as an extended regular expression.
+form_pattern() {
+  printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g' \
+    -e 's/REASON/.+/g; s/LINE/[0-9]+/g; s/CAUSE/.+/g'
+}
+
+# Runs the program in FOLDER, with standard output to OUT (/dev/null if not given),
+# and sets `said` to the one line it wrote to standard error. False, with the fault
+# written, when it did not end with status 1 and one line; WHAT says what was done.
+stop_program() {
+  local what=$1 folder=$2 out=${3:-/dev/null} status=0
+  run_in "$folder" "$program" "$out" "$work/said" || status=$?
+  said=$(cat "$work/said")
+  if [ "$status" -ne 1 ] || [ "$(grep -c '' "$work/said")" -ne 1 ]; then
+    echo "$page: $what: $program ended with status $status and this on standard error:" >&2
+    cat "$work/said" >&2
+    return 1
+  fi
+}
+
+# Notes which form the line `said` is; false, with the fault written, when it is none.
+find_form() {
+  local what=$1 index
+  for index in "${!forms[@]}"; do
+    if [[ $said =~ ^$(form_pattern "${forms[index]}")$ ]]; then
+      printed[index]=1
+      return 0
+    fi
+  done
+  echo "$page: $what: $program wrote \"$said\", which no form of DIAGNOSTICS stands for" >&2
+  return 1
+}
+
+check_diagnostics() {
+  read_diagnostics
+  local -a forms listed printed=()
+  local line
+  while IFS= read -r line; do forms+=("$line"); done <"$work/forms"
+  while IFS= read -r line; do listed+=("$line"); done <"$work/causes"
+  if [ "${#forms[@]}" -eq 0 ]; then
+    echo "$page: no literal form in DIAGNOSTICS" >&2
+    return 1
+  fi
+  local failed=0 folder=$work/stop
+
+  rm -rf "$folder"
+  cp -R "$samples" "$folder"
+  { stop_program "standard output on /dev/full" "$folder" /dev/full &&
+      find_form "standard output on /dev/full"; } || failed=1
+
+  if [ "$data_file" != - ]; then
+    rm -rf "$folder" && mkdir "$folder"
+    { stop_program "no $data_file" "$folder" && find_form "no $data_file"; } || failed=1
+    mkdir "$folder/$data_file"
+    { stop_program "$data_file a folder" "$folder" &&
+        find_form "$data_file a folder"; } || failed=1
+
+    local row file line bytes cause what index wanted given=()
+    while IFS= read -r row; do
+      case $row in '#'* | '') continue ;; esac
+      read -r file line bytes <<<"$row"
+      [ "$file" = "$data_file" ] || continue
+      bytes=${row#*\'}
+      cause=${bytes#*\'}
+      cause=${cause#"${cause%%[! ]*}"}
+      bytes=${bytes%%\'*}
+      given+=("$cause")
+      rm -rf "$folder" && mkdir "$folder"
+      # shellcheck disable=SC2059 # the table gives the bytes as a printf format
+      printf -- "$bytes" >"$folder/$data_file"
+      what="$data_file '$bytes'"
+      if ! printf '%s\n' "${listed[@]}" | grep -qxF -- "$cause"; then
+        echo "$page: $what gives \"$cause\", which is not among the causes the page lists" >&2
+        failed=1
+        continue
+      fi
+      stop_program "$what" "$folder" || { failed=1; continue; }
+      wanted=
+      for index in "${!forms[@]}"; do
+        case ${forms[index]} in
+          *LINE*CAUSE*)
+            wanted=${forms[index]//LINE/"$line"}
+            wanted=${wanted//CAUSE/"$cause"}
+            if [ "$said" = "$wanted" ]; then
+              printed[index]=1
+              continue 2
+            fi
+            ;;
+        esac
+      done
+      echo "$page: $what: $program wrote \"$said\"; the forms give \"${wanted:-no form with LINE and CAUSE}\"" >&2
+      failed=1
+    done <"$causes"
+    for cause in "${listed[@]}"; do
+      if ! printf '%s\n' "${given[@]}" | grep -qxF -- "$cause"; then
+        echo "$page: the page lists the cause \"$cause\", which no Data file of $causes gives" >&2
+        failed=1
+      fi
+    done
+  fi
+
+  for index in "${!forms[@]}"; do
+    if [ "${forms[index]}" = "$program: out of memory" ]; then
+      continue
+    fi
+    if [ -z "${printed[$index]:-}" ]; then
+      echo "$page: no run printed the form \"${forms[index]}\"" >&2
+      failed=1
+    fi
+  done
+  return "$failed"
+}
+
+if [ -n "$causes" ]; then
+  check_diagnostics
+  exit
 fi
 
 # Splits the EXAMPLES section into block files 1, 2, ... in $work/blocks.
@@ -77,7 +252,7 @@ for number in $(awk -v last="$blocks" 'BEGIN { for (n = 1; n <= last; n++) print
   else
     rm -rf "$work/run"
     cp -R "$samples" "$work/run"
-    (cd "$work/run" && PATH=$bin:$PATH sh -c "$command" <&- > "$work/printed" 2>/dev/null) || true
+    run_in "$work/run" "$command" "$work/printed" /dev/null || true
   fi
 
   if ! awk -v page="$page" -v number="$number" -v command="$command" '

@@ -1,9 +1,12 @@
 #!/bin/sh
 # Runs mandoc's lint over every page of a manual folder (man1/, man7/) and fails on
-# any message, style messages included, with one exception: mandoc looks up the
+# any message, style messages included, with two exceptions. mandoc looks up the
 # pages named by .Xr only among the installed manuals, so "referenced manual not
-# found" is dropped for a page that is in FOLDER itself. A reference to a page that
-# is neither installed nor in FOLDER still fails.
+# found" is dropped for a page that is in FOLDER itself; a reference to a page that
+# is neither installed nor in FOLDER still fails. And the pages name the project and
+# its version in .Os on purpose, where mandoc's style, written for the pages of a
+# BSD system, wants the system left unnamed: "operating system explicitly specified"
+# is dropped for "Os structure_demos" only.
 #
 #   lint_pages.sh MANDOC FOLDER
 mandoc=$1
@@ -19,6 +22,9 @@ left=$(printf '%s\n' "$messages" | while IFS= read -r line; do
       name=${reference% *}
       section=${reference#* }
       [ -f "$folder/man$section/$name.$section" ] && continue
+      ;;
+    *"STYLE: operating system explicitly specified: Os structure_demos ("*)
+      continue
       ;;
   esac
   printf '%s\n' "$line"
