@@ -3,12 +3,18 @@
 #
 # A .tar.gz (the binary one and the source release) is written again from the same
 # staged folder with GNU tar, so that the same files give the same bytes: entries
-# sorted by name, owned by root (0:0), without write permission for group and others
-# whatever the umask of the checkout, every one dated SOURCE_DATE_EPOCH (see
-# cmake/package_date.cmake) when it is known, and gzip -9n (no name, no time in the
-# header). CPack's own archive lists the files in the order the file system gives
-# them and with the owner who built it. The .deb needs nothing of the kind: CPack
-# writes its entries sorted, owned by root and dated SOURCE_DATE_EPOCH.
+# sorted by name, owned by root (0:0), group and others given the owner's permissions
+# but write (rw-r--r--, rwxr-xr-x) whatever the umask of the checkout and of the one
+# who packs, every one dated SOURCE_DATE_EPOCH (see cmake/package_date.cmake) when it
+# is known, and gzip -9n (no name, no time in the header). CPack's own archive lists
+# the files in the order the file system gives them and with the owner who built it.
+#
+# CPack writes the .deb's files sorted, owned by root and dated SOURCE_DATE_EPOCH,
+# but gives each of its three members (debian-binary, control.tar.gz, data.tar.gz)
+# the mode its temporary file had on disk, and so the umask of whoever packs; each
+# member's mode is set to rw-r--r--, as dpkg-deb writes it, in the member's header of
+# the ar archive: 60 characters (name 16, time 12, owner 6, group 6, mode 8, size
+# 10, "`\n") before its content, which is padded to an even length.
 #
 # Then SHA256SUMS in the package folder is written anew, one line "SHA-256  NAME" a
 # package of the project found there, this one included, sorted by name: the format
@@ -29,13 +35,37 @@ if(CPACK_GENERATOR STREQUAL "TGZ")
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
               tar --create --format=gnu --sort=name --owner=root:0 --group=root:0
-                  --mode=go-w ${dated} --directory=${staged_parent} ${top_folder}
+                  --mode=go=u,go-w ${dated} --directory=${staged_parent} ${top_folder}
       COMMAND gzip -9n
       OUTPUT_FILE "${package}"
       RESULTS_VARIABLE statuses)
     if(NOT statuses STREQUAL "0;0")
       message(FATAL_ERROR "writing ${package} with tar and gzip failed: ${statuses}")
     endif()
+  endforeach()
+endif()
+
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(mode_field "${CPACK_TOPLEVEL_DIRECTORY}/ar_member_mode")
+  file(WRITE "${mode_field}" "100644  ")
+  foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    file(SIZE "${package}" package_size)
+    set(offset 8) # behind "!<arch>\n"
+    while(offset LESS package_size)
+      file(READ "${package}" header OFFSET ${offset} LIMIT 60)
+      string(SUBSTRING "${header}" 48 10 member_size)
+      string(STRIP "${member_size}" member_size)
+      if(NOT header MATCHES "`\n$" OR NOT member_size MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${package}: no ar member header at byte ${offset}")
+      endif()
+      math(EXPR mode_offset "${offset} + 40")
+      execute_process(COMMAND dd "of=${package}" bs=1 seek=${mode_offset} conv=notrunc status=none
+                      INPUT_FILE "${mode_field}" RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${package}: the mode of the member at byte ${offset} cannot be set")
+      endif()
+      math(EXPR offset "${offset} + 60 + ${member_size} + ${member_size} % 2")
+    endwhile()
   endforeach()
 endif()
 
