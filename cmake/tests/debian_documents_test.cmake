@@ -49,16 +49,23 @@ foreach(day_and_date IN ITEMS
   endif()
 endforeach()
 
-# changelog_case(NAME CHANGELOG_TEXT EXPECTED): EXPECTED is the Debian changelog, or
-# "!" and the message.
-function(changelog_case case_name text expected)
-  file(WRITE "${WORK_DIR}/CHANGELOG.md" "${text}")
-  debian_changelog("${WORK_DIR}/CHANGELOG.md" demo-package "Some One <one@example.org>" changelog error)
-  if(expected MATCHES "^!(.*)$")
-    judge("changelog_${case_name}" "message" "${CMAKE_MATCH_1}" "${error}")
+# document_case(KIND NAME SOURCE_TEXT EXPECTED): the changelog made from SOURCE_TEXT
+# as CHANGELOG.md (KIND changelog) or the copyright file made from it as LICENSE (KIND
+# copyright). EXPECTED is the document, or "!" and the message.
+function(document_case kind case_name text expected)
+  set(contact "Some One <one@example.org>")
+  if(kind STREQUAL "changelog")
+    file(WRITE "${WORK_DIR}/CHANGELOG.md" "${text}")
+    debian_changelog("${WORK_DIR}/CHANGELOG.md" demo-package "${contact}" document error)
   else()
-    judge("changelog_${case_name}" "message" "" "${error}")
-    judge("changelog_${case_name}" "changelog" "${expected}" "${changelog}")
+    file(WRITE "${WORK_DIR}/LICENSE" "${text}")
+    debian_copyright("${WORK_DIR}/LICENSE" demo_project "${contact}" document error)
+  endif()
+  if(expected MATCHES "^!(.*)$")
+    judge("${kind}_${case_name}" "message" "${CMAKE_MATCH_1}" "${error}")
+  else()
+    judge("${kind}_${case_name}" "message" "" "${error}")
+    judge("${kind}_${case_name}" "${kind}" "${expected}" "${document}")
   endif()
   set(count ${count} PARENT_SCOPE)
   set(failures ${failures} PARENT_SCOPE)
@@ -67,7 +74,7 @@ endfunction()
 # Two versions, the newest first, under an introduction that is left out; blank
 # lines between items are dropped; semicolons and brackets are text like any other;
 # the last line needs no line end.
-changelog_case(two_versions [=[
+document_case(changelog two_versions [=[
 # Changes
 
 What each version brought; [an aside].
@@ -96,45 +103,32 @@ demo-package (1.0.0) unstable; urgency=medium
  -- Some One <one@example.org>  Thu, 24 Dec 2026 00:00:00 +0000
 ]=])
 
-changelog_case(heading_without_day "# Changes\n\n## 1.1.0\n\n- An item.\n"
-               "!CHANGELOG.md:3: a version's heading is \"## VERSION (YYYY-MM-DD)\"")
-changelog_case(heading_with_no_such_day "## 1.1.0 (2026-02-30)\n\n- An item.\n"
-               "!CHANGELOG.md:1: 2026-02-30 is not a day: that month has 28 days")
+document_case(changelog heading_without_day "# Changes\n\n## 1.1.0\n\n- An item.\n"
+              "!CHANGELOG.md:3: a version's heading is \"## VERSION (YYYY-MM-DD)\"")
+document_case(changelog heading_with_no_such_day "## 1.1.0 (2026-02-30)\n\n- An item.\n"
+              "!CHANGELOG.md:1: 2026-02-30 is not a day: that month has 28 days")
 set(items_only "items only: lines starting with \"- \", continued on lines indented by two blanks")
-changelog_case(paragraph_in_section "## 1.0.0 (2026-12-24)\n\n- An item.\n\nA paragraph.\n"
-               "!CHANGELOG.md:5: a version's section holds ${items_only}")
-changelog_case(continuation_before_item "## 1.0.0 (2026-12-24)\n\n  no item to continue\n"
-               "!CHANGELOG.md:3: a version's section holds ${items_only}")
-changelog_case(item_indented_three "## 1.0.0 (2026-12-24)\n\n- An item\n   indented by three.\n"
-               "!CHANGELOG.md:4: a version's section holds ${items_only}")
-changelog_case(section_without_item "## 1.1.0 (2027-03-01)\n\n## 1.0.0 (2026-12-24)\n\n- An item.\n"
-               "!CHANGELOG.md:3: the section of 1.1.0 has no item")
-changelog_case(last_section_without_item "## 1.0.0 (2026-12-24)\n\n"
-               "!CHANGELOG.md: the section of 1.0.0 has no item")
-changelog_case(no_section "# Changes\n\n- An item.\n"
-               "!CHANGELOG.md: no version's section, headed \"## VERSION (YYYY-MM-DD)\"")
+document_case(changelog paragraph_in_section "## 1.0.0 (2026-12-24)\n\n- An item.\n\nA paragraph.\n"
+              "!CHANGELOG.md:5: a version's section holds ${items_only}")
+document_case(changelog continuation_before_item "## 1.0.0 (2026-12-24)\n\n  no item to continue\n"
+              "!CHANGELOG.md:3: a version's section holds ${items_only}")
+document_case(changelog item_indented_three "## 1.0.0 (2026-12-24)\n\n- An item\n   indented by three.\n"
+              "!CHANGELOG.md:4: a version's section holds ${items_only}")
+document_case(changelog section_without_item "## 1.1.0 (2027-03-01)\n\n## 1.0.0 (2026-12-24)\n\n- An item.\n"
+              "!CHANGELOG.md:3: the section of 1.1.0 has no item")
+document_case(changelog last_section_without_item "## 1.0.0 (2026-12-24)\n\n"
+              "!CHANGELOG.md: the section of 1.0.0 has no item")
+document_case(changelog no_section "# Changes\n\n- An item.\n"
+              "!CHANGELOG.md: no version's section, headed \"## VERSION (YYYY-MM-DD)\"")
 # An item of 78 characters is the longest: it becomes a line of 80.
 string(REPEAT "x" 76 text_76)
-changelog_case(line_of_78 "## 1.0.0 (2026-12-24)\n\n- ${text_76}\n"
-               "demo-package (1.0.0) unstable; urgency=medium\n\n  * ${text_76}\n\n -- Some One <one@example.org>  Thu, 24 Dec 2026 00:00:00 +0000\n")
-changelog_case(line_of_79 "## 1.0.0 (2026-12-24)\n\n- ${text_76}\n  ${text_76}x\n"
-               "!CHANGELOG.md:4: the line is longer than 78 characters")
+document_case(changelog line_of_78 "## 1.0.0 (2026-12-24)\n\n- ${text_76}\n"
+              "demo-package (1.0.0) unstable; urgency=medium\n\n  * ${text_76}\n\n -- Some One <one@example.org>  Thu, 24 Dec 2026 00:00:00 +0000\n")
+document_case(changelog line_of_79 "## 1.0.0 (2026-12-24)\n\n- ${text_76}\n  ${text_76}x\n"
+              "!CHANGELOG.md:4: the line is longer than 78 characters")
 
-# copyright_case(NAME LICENSE_TEXT EXPECTED), as changelog_case.
-function(copyright_case case_name text expected)
-  file(WRITE "${WORK_DIR}/LICENSE" "${text}")
-  debian_copyright("${WORK_DIR}/LICENSE" demo_project "Some One <one@example.org>" copyright error)
-  if(expected MATCHES "^!(.*)$")
-    judge("copyright_${case_name}" "message" "${CMAKE_MATCH_1}" "${error}")
-  else()
-    judge("copyright_${case_name}" "message" "" "${error}")
-    judge("copyright_${case_name}" "copyright file" "${expected}" "${copyright}")
-  endif()
-  set(count ${count} PARENT_SCOPE)
-  set(failures ${failures} PARENT_SCOPE)
-endfunction()
-
-copyright_case(mit_licence [=[
+# The copyright file.
+document_case(copyright mit_licence [=[
 MIT License
 
 Copyright (c) 2025-2026 the demo authors
@@ -159,12 +153,12 @@ License: Expat
 Comment: The MIT licence of the file LICENSE in the sources, which Debian
  calls Expat.
 ]=])
-copyright_case(other_licence "Apache License\n\nCopyright (c) 2026 the demo authors\n\nText.\n"
-               "!LICENSE:1: the first line is not \"MIT License\", the one licence whose copyright file is made here")
-copyright_case(text_before_copyright "MIT License\n\nPermission is hereby granted.\n"
-               "!LICENSE:3: the line after the title is not \"Copyright (c) YEARS HOLDER\"")
-copyright_case(no_copyright_line "MIT License\n\n"
-               "!LICENSE: no line \"Copyright (c) YEARS HOLDER\"")
+document_case(copyright other_licence "Apache License\n\nCopyright (c) 2026 the demo authors\n\nText.\n"
+              "!LICENSE:1: the first line is not \"MIT License\", the one licence whose copyright file is made here")
+document_case(copyright text_before_copyright "MIT License\n\nPermission is hereby granted.\n"
+              "!LICENSE:3: the line after the title is not \"Copyright (c) YEARS HOLDER\"")
+document_case(copyright no_copyright_line "MIT License\n\n"
+              "!LICENSE: no line \"Copyright (c) YEARS HOLDER\"")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(failures GREATER 0)
