@@ -27,8 +27,9 @@
 #  - builds the packages twice more, from two clones of the last commit in
 #    different folders, one after the other, the second with another umask, time
 #    zone and locale and (when run as root) as the user nobody, and fails unless
-#    both give the same .deb, .tar.gz, source release and programs, byte for byte;
-#    where they differ, diffoscope (when installed) shows how;
+#    both give the same .deb, .tar.gz, source release and programs, byte for byte,
+#    and no program holds the name of its build folder; where they differ,
+#    diffoscope (when installed) shows how;
 #  - checks that the source release holds exactly the files git tracks, extracts it
 #    into an empty folder with no git (a git on the PATH that refuses to run) and
 #    runs the README's two commands there: ./demo and the check workflow.
@@ -55,7 +56,7 @@ programs=$("$root/tools/programs.sh" | sort)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 1; }
 commit=$(git -C "$root" rev-parse HEAD)
-commit_time=$(git -C "$root" log -1 --format=%ct)
+package_time=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 package=structure-demos
 architecture=$(dpkg --print-architecture)
 
@@ -123,7 +124,7 @@ check_page() {
 
 # An archive's entries, as `tar -tv` lists them on standard input, must come in the
 # order GNU tar's --sort=name gives (by name, a folder's entries right after it),
-# owned by root and dated at the last commit.
+# owned by root and dated at the last commit (or SOURCE_DATE_EPOCH, where it is set).
 check_entries() {
   local what=$1
   TZ=UTC tar --numeric-owner --full-time -tv -f - > "$work/entries" ||
@@ -138,9 +139,9 @@ check_entries() {
     awk '$2 != "0/0"' "$work/entries" | head -3 >&2
   fi
   local stamp
-  stamp=$(TZ=UTC date -d "@$commit_time" '+%Y-%m-%d %H:%M:%S')
+  stamp=$(TZ=UTC date -d "@$package_time" '+%Y-%m-%d %H:%M:%S')
   if awk -v stamp="$stamp" '$4 " " $5 != stamp' "$work/entries" | grep -q .; then
-    fail "$what: entries not dated $stamp UTC, the last commit's time:"
+    fail "$what: entries not dated $stamp UTC, the packages' time:"
     awk -v stamp="$stamp" '$4 " " $5 != stamp' "$work/entries" | head -3 >&2
   fi
 }
@@ -342,6 +343,9 @@ for program in $programs; do
   compared=$((compared + 1))
   cmp -s "$first/build/bin/$program" "$second/build/bin/$program" ||
     fail "the two builds made different programs $program"
+  if grep -q -F -e "$first" "$first/build/bin/$program"; then
+    fail "$program holds the name of the folder it was built in, $first"
+  fi
 done
 echo "  $compared files compared, built in $first and, later, in $second${second_user:+ as nobody}"
 
