@@ -16,9 +16,9 @@
 # the ar archive: 60 characters (name 16, time 12, owner 6, group 6, mode 8, size
 # 10, "`\n") before its content, which is padded to an even length.
 #
-# Then SHA256SUMS in the package folder is written anew, one line "SHA-256  NAME" a
-# package of the project found there, this one included, sorted by name: the format
-# of sha256sum, so `sha256sum -c SHA256SUMS` checks them all.
+# Then SHA256SUMS in the package folder is written anew, one line "SHA-256  NAME" for
+# each package of this version found there, this one included, sorted by name: the
+# format of sha256sum, so `sha256sum -c SHA256SUMS` checks them all.
 
 if(CPACK_GENERATOR STREQUAL "TGZ")
   execute_process(COMMAND tar --version OUTPUT_VARIABLE tar_version ERROR_QUIET)
@@ -71,7 +71,8 @@ endif()
 
 # The checksums: the packages already in the folder, then the ones just written,
 # which replace any of the same name.
-file(GLOB present LIST_DIRECTORIES false "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_NAME}[-_]*")
+file(GLOB present LIST_DIRECTORIES false
+     "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_NAME}[-_]${CPACK_PACKAGE_VERSION}[-_.]*")
 set(names "")
 foreach(package IN LISTS present CPACK_PACKAGE_FILES)
   get_filename_component(name "${package}" NAME)
