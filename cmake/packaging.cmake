@@ -1,23 +1,39 @@
 # What an install and the packages hold besides the programs (installed by
-# add_program) and the manual pages (man/): the README and the sample Data files, so
-# that `cd PREFIX/share/doc/structure_demos/samples && thread_matrix` runs a report.
+# add_program) and the manual pages (man/): the README, the licence, the list of
+# changes and the sample Data files, so that
+# `cd PREFIX/share/doc/structure_demos/samples && thread_matrix` runs a report, and the
+# overview page under the package's name too, structure-demos(7).
 #
 #   cmake --install build --prefix PREFIX --strip
 #   cpack --preset release        (after a build of the release preset)
+#   cpack --preset source         (after a configure)
 #
-# writes build/packages/structure-demos-VERSION-Linux-ARCH.tar.gz (the layout under one
-# top folder) and build/packages/structure-demos_VERSION_ARCH.deb (under /usr). A
-# plain install is removed with `xargs rm < build/install_manifest.txt`, the .deb by
-# the package manager.
+# write build/packages/structure-demos-VERSION-Linux-ARCH.tar.gz (the layout under one
+# top folder), build/packages/structure-demos_VERSION_ARCH.deb (under /usr, in the
+# layout Debian asks for: cmake/debian_layout.cmake) and the source release
+# build/packages/structure-demos-VERSION.tar.gz, each with its .sha256 beside it and
+# all in build/packages/SHA256SUMS (cmake/release_archives.cmake). Two builds of one
+# commit give the same bytes (cmake/package_date.cmake). A plain install is removed
+# with `xargs rm < build/install_manifest.txt`, the .deb by the package manager.
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/samples)
+set(doc_file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+              ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/samples
+        FILE_PERMISSIONS ${doc_file_mode})
+# structure-demos(7), a link to the overview, is what `man structure-demos` finds by the
+# package's name.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+file(CREATE_LINK structure_demos.7 ${PROJECT_BINARY_DIR}/package/structure-demos.7 SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/package/structure-demos.7 DESTINATION ${CMAKE_INSTALL_MANDIR}/man7)
 
 # Debian names allow no underscore; the install folders keep the project's name.
 set(CPACK_PACKAGE_NAME structure-demos)
 set(CPACK_PACKAGE_VENDOR "structure_demos")
-set(CPACK_PACKAGE_CONTACT
-    "Seed 6e58a479 maintainers <maintainers@users.noreply.c-seed-6e58a479.example>")
+# The maintainer of the .deb and the signer of its changelog. The project has no
+# mailbox of its own: the address lies under .invalid, which no mail ever reaches.
+set(CPACK_PACKAGE_CONTACT "structure_demos authors <authors@structure-demos.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROGRAMS_SUMMARY}")
 # The long description, a paragraph of lines under 80 characters as Debian wants it;
 # the .deb puts the summary above it.
@@ -36,7 +52,25 @@ set(CPACK_PACKAGE_FILE_NAME
     ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git")
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+# The source release: every file of the sources but the build folders and git's own.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git/" "/\\\\.git$")
+
+# The scripts CPack runs around each package, and what they need to know.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_date.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/release_archives.cmake)
+set(CPACK_RELEASE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_RELEASE_PROJECT_NAME ${PROJECT_NAME})
+set(CPACK_RELEASE_DOC_FOLDER ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_RELEASE_MAN_FOLDER ${CMAKE_INSTALL_MANDIR})
+set(CPACK_RELEASE_STATIC_PROGRAMS OFF)
+if(STATIC_LINK_OPTION)
+  set(CPACK_RELEASE_STATIC_PROGRAMS ON)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
@@ -71,3 +105,11 @@ if(CMAKE_CROSSCOMPILING)
   endif()
 endif()
 include(CPack)
+
+if(BUILD_TESTING)
+  add_test(NAME packaging.debian_documents
+           COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
+                   -D WORK_DIR=${PROJECT_BINARY_DIR}/debian_documents_test
+                   -P ${PROJECT_SOURCE_DIR}/cmake/tests/debian_documents_test.cmake)
+  set_tests_properties(packaging.debian_documents PROPERTIES LABELS packaging)
+endif()

@@ -9,11 +9,12 @@
 #   add_program(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds the program as bin/NAME with the program entry (program_entry/) linked
 #       in (linked statically where STATIC_LINK_OPTION says so), installs it into
-#       PREFIX/bin (stripped by `cmake --install --strip` and in the packages) and
-#       registers every golden case found in tests/golden/NAME/ of the calling
-#       folder. A report program also gets the whole-program checks of
-#       add_report_checks below. NAME must be a line of programs.list, called from
-#       the folder that the list gives it; its kind is the list's.
+#       PREFIX/bin (stripped, its .comment section too, by `cmake --install --strip`
+#       and in the packages) and registers every golden case found in
+#       tests/golden/NAME/ of the calling folder. A report program also gets the
+#       whole-program checks of add_report_checks below. NAME must be a line of
+#       programs.list, called from the folder that the list gives it; its kind is
+#       the list's.
 #
 #   add_unit_test(NAME SOURCES file... [LIBRARIES lib...])
 #       Builds a GoogleTest executable and registers each of its tests with CTest.
@@ -114,6 +115,16 @@ function(add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   target_link_options(${name} PRIVATE ${STATIC_LINK_OPTION})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # strip keeps the .comment section, where every compiled object left the name of its
+  # compiler; a stripped install drops it too, as Debian's packages do.
+  if(CMAKE_OBJCOPY AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden/${name})
   if(PROGRAM_KIND_${name} STREQUAL report)
     add_report_checks(${name})

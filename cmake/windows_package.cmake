@@ -1,8 +1,11 @@
 # The Windows download: `cpack --preset windows` (the last step of the check-windows
 # workflow) writes build-windows/packages/structure-demos[-VERSION]-windows-x86_64.zip,
 # one top folder holding bin/ with the .exe files (installed by add_program), samples/
-# with the Data files and README.txt, the Windows notes below with the list of the
-# programs. README.txt gets Windows line ends, so every editor shows its lines.
+# with the Data files, README.txt, the Windows notes below with the list of the
+# programs, and the licence and the list of changes as LICENSE.txt and CHANGELOG.txt.
+# The three text files are named .txt, which Windows opens with a double click, and
+# get Windows line ends, so every editor shows their lines. The .zip's SHA-256 is
+# written beside it.
 
 # Each program's name with the Data file it reads, then what its report shows. The
 # line ends are written here, since configure_file converts only the template's.
@@ -17,7 +20,12 @@ endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt.in
                ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 
-install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_BINARY_DIR}/CHANGELOG.txt @ONLY
+               NEWLINE_STYLE CRLF)
+
+install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+              ${PROJECT_BINARY_DIR}/CHANGELOG.txt DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION samples)
 
 set(CPACK_PACKAGE_NAME structure-demos)
@@ -31,4 +39,5 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
 include(CPack)
