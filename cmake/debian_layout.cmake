@@ -73,7 +73,7 @@ foreach(page IN LISTS pages)
   endif()
 endforeach()
 
-if(CPACK_RELEASE_STATIC_PROGRAMS)
+if(CPACK_RELEASE_STATIC_PIE)
   set(overrides "${usr}/share/lintian/overrides")
   foreach(folder "${usr}/share/lintian" "${overrides}")
     file(MAKE_DIRECTORY "${folder}")

@@ -67,9 +67,12 @@ set(CPACK_RELEASE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_RELEASE_PROJECT_NAME ${PROJECT_NAME})
 set(CPACK_RELEASE_DOC_FOLDER ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_RELEASE_MAN_FOLDER ${CMAKE_INSTALL_MANDIR})
-set(CPACK_RELEASE_STATIC_PROGRAMS OFF)
-if(STATIC_LINK_OPTION)
-  set(CPACK_RELEASE_STATIC_PROGRAMS ON)
+# A static PIE looks to lintian like a shared library without its prerequisites: the
+# .deb of such programs carries an override that says so (a plain -static program
+# does not look like one).
+set(CPACK_RELEASE_STATIC_PIE OFF)
+if(STATIC_LINK_OPTION STREQUAL "-static-pie")
+  set(CPACK_RELEASE_STATIC_PIE ON)
 endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
