@@ -143,9 +143,14 @@ void dot_graph::table(std::string_view id, const std::vector<table_row>& rows) {
                 label += " COLSPAN=\"" + std::to_string(widest - row.size() + 1) + "\"";
             }
             label += std::string(" BGCOLOR=\"") + colours_of(cell.fill).fill + "\"";
-            label += "><FONT COLOR=\"" + std::string(colours_of(cell.fill).line) + "\">";
-            label += cell_escaped(cell.text);
-            label += "</FONT></TD>";
+            label += '>';
+            // Graphviz takes no empty FONT element.
+            if (!cell.text.empty()) {
+                label += "<FONT COLOR=\"" + std::string(colours_of(cell.fill).line) + "\">";
+                label += cell_escaped(cell.text);
+                label += "</FONT>";
+            }
+            label += "</TD>";
         }
         label += "</TR>";
     }

@@ -47,10 +47,10 @@ picture draw_lists(const matrix_node& threaded, int record) {
         const std::string id = numbered("n", ids.size() + 1);
         ids[node] = id;
         const ink fill = node == &threaded ? ink::marked : ink::plain;
-        graph.table(id, {{{decimal(node->value, 1), "value", fill},
-                          {std::to_string(node->row), "", fill},
-                          {std::to_string(node->column), "", fill},
-                          {"row_next", "row_next", ink::first_list},
+        graph.table(id, {{{decimal(node->value, 1), "value", fill}},
+                         {{numbered("row ", node->row), "", fill},
+                          {numbered("column ", node->column), "", fill}},
+                         {{"row_next", "row_next", ink::first_list},
                           {"column_next", "column_next", ink::second_list}}});
     }
     draw_list(graph, ids, first_by_row(), &matrix_node::row_next, "row_head", "row_next",
