@@ -10,8 +10,9 @@
 #    removes the install again through install_manifest.txt;
 #  - writes the .tar.gz and the .deb with cpack and checks the .deb's fields, lists
 #    it with dpkg-deb -c (every program of the program list, from tools/programs.sh,
-#    stripped, their pages and the overview page, the README and the samples; the
-#    .tar.gz must hold the same files), extracts it with dpkg-deb -x and runs from
+#    stripped, their pages and the overview page, the README, the samples and, where
+#    the build made it, the HTML manual of doc/html/ with its index.html; the .tar.gz
+#    must hold the same files), extracts it with dpkg-deb -x and runs from
 #    there one report program in the installed samples folder and one interactive
 #    program without a terminal, which must say good-bye at once.
 set -euo pipefail
@@ -38,7 +39,13 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
   echo share/man/man7/structure_demos.7
   echo share/doc/structure_demos/README.md
   for sample in "$root"/samples/*; do echo "share/doc/structure_demos/samples/${sample##*/}"; done
+  if [ -d "$build/doc/html" ]; then
+    (cd "$build/doc/html" && find . -type f) | sed 's|^\./|share/doc/structure_demos/html/|'
+  fi
 } | sort > "$work/expected_files"
+if [ -d "$build/doc/html" ] && ! grep -qx 'share/doc/structure_demos/html/index.html' "$work/expected_files"; then
+  fail "the build's HTML manual in $build/doc/html has no index.html"
+fi
 
 # Compares a list of installed files (relative to the prefix) with the expected one.
 check_files() {
