@@ -28,8 +28,11 @@ std::string draw_subtree(dot_graph& graph, const card_node& at, std::int16_t dea
         if (child == nullptr) {
             // Only a node with one child needs its other side held open.
             if ((lower ? at.higher : at.lower) != nullptr) {
-                graph.gap(id + "_" + kind);
-                graph.edge({id}, {id + "_" + kind}, {.shown = false});
+                std::string gap = id;
+                gap += '_';
+                gap += kind;
+                graph.gap(gap);
+                graph.edge({id}, {gap}, {.shown = false});
             }
             continue;
         }

@@ -83,9 +83,12 @@ picture_album draw_row_major_matrix() {
 picture_album draw_nesting(double x) {
     std::string nested = decimal(polynomial_coefficient(polynomial_degree), 0);
     for (std::int16_t n = 1; n <= polynomial_degree; ++n) {
-        nested =
-            "(" + nested + ")x" +
+        std::string wrapped = "(";
+        wrapped += nested;
+        wrapped += ")x";
+        wrapped +=
             added_term(polynomial_coefficient(static_cast<std::int16_t>(polynomial_degree - n)));
+        nested = wrapped;
     }
     const std::string point = decimal(x, 1);
     dot_graph graph(layout::down, nested + " at x = " + point);
@@ -98,8 +101,10 @@ picture_album draw_nesting(double x) {
         } else {
             const auto deeper = static_cast<std::int16_t>(n - 1);
             const auto position = static_cast<std::int16_t>(polynomial_degree - n);
-            text += decimal(nested_value(x, deeper), 4) + " × " + point +
-                    added_term(polynomial_coefficient(position)) + " = " + value;
+            text += decimal(nested_value(x, deeper), 4);
+            text += " × " + point;
+            text += added_term(polynomial_coefficient(position));
+            text += " = " + value;
         }
         graph.box(numbered("depth", n), text, n == polynomial_degree ? ink::marked : ink::plain);
         if (n > 0) {

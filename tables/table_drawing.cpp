@@ -47,6 +47,7 @@ table_row truth_cells(const char* name, const truth_array& truths, const truth_a
 table_row term_cells(const char* name, const term_array& terms, ink fill) {
     table_row row{{name}};
     for (std::int16_t i = 1; i <= last_term_index; ++i) {
+        // cppcheck-suppress containerOutOfBounds ; a term_array has last_term_index + 1 entries
         row.push_back({std::to_string(terms[static_cast<std::size_t>(i)]), "", fill});
     }
     return row;

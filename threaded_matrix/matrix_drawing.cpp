@@ -66,11 +66,9 @@ picture draw_lists(const matrix_node& threaded, int record) {
 
 picture_album draw_threaded_matrix(data_file& file, std::FILE* out) {
     picture_album album;
-    int record = 0;
     try {
         build_matrix(file, out, [&](const matrix_node& threaded) {
-            ++record;
-            album.push_back(draw_lists(threaded, record));
+            album.push_back(draw_lists(threaded, static_cast<int>(album.size()) + 1));
         });
     } catch (...) {
         release_matrix();
