@@ -66,13 +66,13 @@ navigation() {
 pictures_section() {
   local program=$1 kind=$2 name caption description widest=0 width count
   count=$(wc -l < "$pictures/$program.pictures")
-  # A picture wider than about half a page is given the page's width, one a row.
+  # A picture wider than half a laptop's page is given the page's width, one a row.
   while IFS=$'\t' read -r name caption description; do
     width=$(sed -n 's/^<svg width="\([0-9]*\)pt".*/\1/p' "$pictures/$name.svg")
     [ "${width:-0}" -le "$widest" ] || widest=$width
   done < "$pictures/$program.pictures"
   local layout=steps
-  [ "$widest" -le 420 ] || layout=wide
+  [ "$widest" -le 520 ] || layout=wide
   [ "$count" -gt 1 ] || layout=single
   printf '<section class="Sh">\n'
   printf '<h1 class="Sh" id="PICTURES"><a class="permalink" href="#PICTURES">PICTURES</a></h1>\n'

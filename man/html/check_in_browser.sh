@@ -6,8 +6,9 @@
 #
 # Each PAGE is opened in a frame of a test page of this script's own, with a fresh
 # browser profile; once everything has loaded, the test page's script looks at the
-# frame: every img must have loaded with a size, and the page must show some text and
-# take room on the screen. The manual's own pages need no script; only this test page
+# frame: every img must have loaded with a size, the page must show some text and
+# take room on the screen, and in a frame as wide as a laptop's screen (1280 pixels)
+# nothing may need scrolling sideways. The manual's own pages need no script; only this test page
 # has one. Chromium's sandbox needs an unprivileged user, so as root (CI) it runs
 # without it.
 set -u
@@ -49,6 +50,9 @@ document.getElementById("page").addEventListener("load", function () {
     if (shown.body.innerText.trim().length === 0 || shown.body.getBoundingClientRect().height === 0) {
       faults.push("the page is blank");
     }
+    if (shown.documentElement.scrollWidth > shown.documentElement.clientWidth) {
+      faults.push("the page needs scrolling sideways");
+    }
     faults.push(images.length + " pictures");
   }
   document.getElementById("verdict").textContent = "verdict: " + faults.join("; ");
@@ -68,7 +72,7 @@ HTML
       tail -n 5 "$work/chromium.log" >&2
       failed=1
       ;;
-    *"not shown"* | *blank* | *"cannot be read"*)
+    *"not shown"* | *blank* | *"cannot be read"* | *sideways*)
       echo "$page: $verdict" >&2
       failed=1
       ;;

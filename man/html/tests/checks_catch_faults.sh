@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The checks of the HTML manual must fail a manual with faults: the fixture
 # faulty_manual/ has a missing page, a missing id, a missing picture, a picture that
-# cannot be drawn and a blank page, and lists a program without a page.
+# cannot be drawn, a blank page and one too wide for a laptop's screen, and lists a
+# program without a page.
 #
 #   checks_catch_faults.sh links
 #   checks_catch_faults.sh browser CHROMIUM
@@ -48,6 +49,12 @@ case $1 in
       exit 1
     fi
     expect "$output" "the page is blank"
+    if output=$(bash "$here/../check_in_browser.sh" "$2" "$fixture/wide.html" 2>&1); then
+      echo "check_in_browser.sh passed a page that needs scrolling sideways:" >&2
+      echo "$output" >&2
+      exit 1
+    fi
+    expect "$output" "the page needs scrolling sideways"
     ;;
   *)
     echo "usage: checks_catch_faults.sh links | browser CHROMIUM" >&2
