@@ -79,20 +79,22 @@ void insert_card(std::FILE* out, card_node* at, card_node* node) {
     }
 }
 
+const char* card_rank(std::int16_t card) {
+    assert(1 <= card && card <= deck_size);
+    static constexpr const char* rank_names[] = {"2", "3",  "4",    "5",     "6",    "7",  "8",
+                                                 "9", "10", "Jack", "Queen", "King", "Ace"};
+    return rank_names[(card - 1) % 13];
+}
+
+const char* card_suit(std::int16_t card) {
+    assert(1 <= card && card <= deck_size);
+    static constexpr const char* suit_names[] = {"clubs", "diamonds", "hearts", "spades"};
+    return suit_names[(card - 1) / 13];
+}
+
 void print_card(std::FILE* out, std::int16_t card) {
     assert(out != nullptr && 1 <= card && card <= deck_size);
-    static constexpr const char* suit_names[] = {"clubs\n", "diamonds\n", "hearts\n", "spades\n"};
-    const int rank = (card - 1) % 13;
-    const int suit = (card - 1) / 13;
-    std::fprintf(out, "%2d:   ", card);
-    if (rank <= 8) {
-        std::fprintf(out, "%5d", rank + 2);
-    } else {
-        static constexpr const char* face_names[] = {" Jack", "Queen", " King", "  Ace"};
-        std::fprintf(out, "%s", face_names[rank - 9]);
-    }
-    std::fprintf(out, " of ");
-    std::fprintf(out, "%s", suit_names[suit]);
+    std::fprintf(out, "%2d:   %5s of %s\n", card, card_rank(card), card_suit(card));
 }
 
 void print_hand(std::FILE* out, const card_node* at) {
@@ -110,13 +112,19 @@ void print_hand(std::FILE* out, const card_node* at) {
     }
 }
 
-void deal_hand(std::FILE* out) {
+void deal_hand(std::FILE* out, const deal_observer& after_card) {
     assert(out != nullptr);
     restart_random();
     shuffle_deck();
     root = make_card_node(1);
+    if (after_card) {
+        after_card(1);
+    }
     for (int deal_count = 2; deal_count <= hand_size; ++deal_count) {
         insert_card(out, root, make_card_node(deal_count));
+        if (after_card) {
+            after_card(deal_count);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 struct card_node {
     std::int16_t card = 0;
@@ -51,6 +52,12 @@ card_node* make_card_node(int draw);
 // REQUIRES: out is open for writing; `at` and `node` are not none; `node` has no links.
 void insert_card(std::FILE* out, card_node* at, card_node* node);
 
+// The rank of `card` as the hand names it, "2" to "10", "Jack", "Queen", "King" or
+// "Ace", and its suit, "clubs", "diamonds", "hearts" or "spades".
+// REQUIRES: 1 <= card <= 52.
+const char* card_rank(std::int16_t card);
+const char* card_suit(std::int16_t card);
+
 // Writes the line of `card` to `out`: "%2d:   ", the rank in five columns, " of ",
 // the suit and a line end.
 // REQUIRES: out is open for writing; 1 <= card <= 52.
@@ -61,12 +68,16 @@ void print_card(std::FILE* out, std::int16_t card);
 // REQUIRES: out is open for writing.
 void print_hand(std::FILE* out, const card_node* at);
 
+// Called with the number of the draw just dealt (1 to 13) once its node is in the tree.
+using deal_observer = std::function<void(int draw)>;
+
 // Restarts the generator, shuffles, and deals the first thirteen cards of the shuffled
 // order into a new tree, the first card at its root; the tree becomes dealt_hand().
 // Messages of insert_card go to `out` (a shuffle never draws a card twice, so there
-// are none).
+// are none). `after_card`, when given, sees the tree after each card (the pictures of
+// the manual do).
 // REQUIRES: out is open for writing.
-void deal_hand(std::FILE* out);
+void deal_hand(std::FILE* out, const deal_observer& after_card = {});
 
 // The root of the tree of the last deal_hand; none before the first.
 const card_node* dealt_hand();

@@ -1,11 +1,11 @@
 # The Windows download: `cpack --preset windows` (the last step of the check-windows
 # workflow) writes build-windows/packages/structure-demos[-VERSION]-windows-x86_64.zip,
 # one top folder holding bin/ with the .exe files (installed by add_program), samples/
-# with the Data files, README.txt, the Windows notes below with the list of the
-# programs, and the licence and the list of changes as LICENSE.txt and CHANGELOG.txt.
-# The three text files are named .txt, which Windows opens with a double click, and
-# get Windows line ends, so every editor shows their lines. The .zip's SHA-256 is
-# written beside it.
+# with the Data files, html/ with the HTML manual where the build made it (man/html/),
+# README.txt, the Windows notes below with the list of the programs, and the licence
+# and the list of changes as LICENSE.txt and CHANGELOG.txt. The three text files are
+# named .txt, which Windows opens with a double click, and get Windows line ends, so
+# every editor shows their lines. The .zip's SHA-256 is written beside it.
 
 # Each program's name with the Data file it reads, then what its report shows. The
 # line ends are written here, since configure_file converts only the template's.
@@ -17,6 +17,15 @@ foreach(program IN LISTS LISTED_PROGRAMS)
   endif()
   string(APPEND program_rows "\r\n      ${PROGRAM_DESCRIPTION_${program}}\r\n")
 endforeach()
+# Windows has no man: the manual is html\index.html, when the build made it.
+get_property(html_manual GLOBAL PROPERTY HTML_MANUAL)
+set(manual_note "")
+if(html_manual)
+  string(CONCAT manual_note
+    "The manual is html\\index.html: open it in a web browser. It shows each\r\n"
+    "program's structure in pictures, step by step, beside its manual page,\r\n"
+    "and suggests an order of reading.\r\n\r\n")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt.in
                ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 

@@ -102,3 +102,8 @@ std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size
     file.close();
     return tries;
 }
+
+const key_record& table_record(std::int16_t slot) {
+    assert(slot >= 1 && slot <= largest_table_size);
+    return hash_table[slot];
+}

@@ -42,3 +42,8 @@ std::int16_t hash_slot(std::int16_t key_number, std::int16_t probe, std::int16_t
 // as the field reader does, before the line is written.
 // REQUIRES: out is not null; 1 <= table_size <= 50.
 std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size);
+
+// What slot `slot` of the table holds: after a pass at some size, slots 1 to that
+// size are the pass's table. For code that walks the table itself.
+// REQUIRES: 1 <= slot <= 50.
+const key_record& table_record(std::int16_t slot);

@@ -16,6 +16,10 @@ bool linked_list_empty() {
     return list_head == nullptr;
 }
 
+const list_node* linked_list_first() {
+    return list_head;
+}
+
 bool insert_linked_item(std::int16_t value) {
     return insert_item(list_head, value);
 }

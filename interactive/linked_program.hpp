@@ -12,8 +12,14 @@
 
 #include <cstdint>
 
+struct list_node;
+
 // True when the list holds no node.
 bool linked_list_empty();
+
+// The first node of the list; none when it is empty. For code that walks the list
+// itself.
+const list_node* linked_list_first();
 
 // The two ways a new number is stored: insert_item into the list kept largest first,
 // push_item on top of the stack. Each gives false when no node can be had; the list is

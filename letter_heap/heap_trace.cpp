@@ -59,7 +59,7 @@ void sift_down(std::span<char> heap_array, std::size_t first, std::size_t last) 
     }
 }
 
-void build_and_empty_heap(data_file& file, std::FILE* out) {
+void build_and_empty_heap(data_file& file, std::FILE* out, const heap_observer& after_step) {
     assert(out != nullptr);
     heap.assign(1, '\0');
     heap_size = 0;
@@ -79,17 +79,24 @@ void build_and_empty_heap(data_file& file, std::FILE* out) {
             // The count is printed as an int; past INT_MAX letters it would wrap.
             std::fprintf(out, "%2d  ", static_cast<int>(heap_size));
             print_heap(out);
+            if (after_step) {
+                after_step({true, letter, std::span<const char>(heap.data(), heap_size + 1)});
+            }
         }
     }
     std::fprintf(out, "\n\n");
 
     while (heap_size > 0) {
-        std::fprintf(out, "%c:  %2d  ", heap[1], static_cast<int>(heap_size - 1));
+        const char smallest = heap[1];
+        std::fprintf(out, "%c:  %2d  ", smallest, static_cast<int>(heap_size - 1));
         heap[1] = heap[heap_size];
         --heap_size;
         sift_down(heap, 1, heap_size);
         print_heap(out);
         std::fprintf(out, "\n");
+        if (after_step) {
+            after_step({false, smallest, std::span<const char>(heap.data(), heap_size + 1)});
+        }
     }
     file.close();
 }

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <span>
 
 // Moves the letter at position `first` of `heap` down, within positions `first` to
@@ -27,11 +28,20 @@
 // REQUIRES: 1 <= first; last < heap.size().
 void sift_down(std::span<char> heap, std::size_t first, std::size_t last);
 
+// One step of a run, as build_and_empty_heap has just finished it.
+struct heap_step {
+    bool insertion;              // an insertion, or a removal of the smallest
+    char letter;                 // the letter inserted or removed
+    std::span<const char> heap;  // positions 0 to the heap's size; position 0 unused
+};
+using heap_observer = std::function<void(const heap_step& step)>;
+
 // Reads `file` byte by byte to its end, inserting every ASCII letter into the emptied
 // heap and writing one trace line for each insertion to `out`; writes an empty line;
 // then removes the smallest letter until the heap is empty, writing one trace line for
 // each removal; closes the file. Every byte that is not a letter, the byte 255
-// included, is skipped. Throws fatal_error when the file cannot be read; the lines
-// written before stay.
+// included, is skipped. `after_step`, when given, sees the heap after each insertion
+// and each removal (the pictures of the manual do). Throws fatal_error when the file
+// cannot be read; the lines written before stay.
 // REQUIRES: `out` is open for writing.
-void build_and_empty_heap(data_file& file, std::FILE* out);
+void build_and_empty_heap(data_file& file, std::FILE* out, const heap_observer& after_step = {});

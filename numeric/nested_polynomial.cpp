@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::int16_t degree = 4;
+constexpr std::int16_t degree = polynomial_degree;
 constexpr std::int16_t last_point = 10;
 constexpr double step = 0.1;  // distance between points
 
@@ -23,6 +23,11 @@ double nested_value(double x, std::int16_t n) {
     // this level's coefficient added, so the constant term comes in last.
     const auto deeper = static_cast<std::int16_t>(n - 1);
     return nested_value(x, deeper) * x + coefficients[static_cast<std::size_t>(degree - n)];
+}
+
+double polynomial_coefficient(std::int16_t k) {
+    assert(0 <= k && k <= degree);
+    return coefficients[static_cast<std::size_t>(k)];
 }
 
 void tabulate_polynomial(std::FILE* out) {

@@ -9,11 +9,17 @@
 #include <cstdint>
 #include <cstdio>
 
+inline constexpr std::int16_t polynomial_degree = 4;
+
 // The nested form of depth `n` at `x`: the leading coefficient (position 4) when n is
 // 0, otherwise nested_value(x, n - 1) * x plus the coefficient at position 4 - n. At
 // depth 4 this is the polynomial's value.
 // REQUIRES: 0 <= n <= 4.
 double nested_value(double x, std::int16_t n);
+
+// The coefficient of x to the k.
+// REQUIRES: 0 <= k <= 4.
+double polynomial_coefficient(std::int16_t k);
 
 // Writes the points 0.0, 0.1, ..., 1.0 to `out`, one line each ("%10.5f%10.5f\n")
 // with the point and the polynomial's value there.

@@ -62,6 +62,10 @@ void build_network() {
     gate_list = second_gate;
 }
 
+const gate_record* program_network() {
+    return gate_list;
+}
+
 void print_network(std::FILE* out) {
     assert(out != nullptr);
     print_network(out, gate_list);

@@ -28,6 +28,10 @@ struct gate_record {
 // with inputs " R", " z" and output " Q".
 void build_network();
 
+// The first gate of the program's network; none before build_network. For code that
+// walks the network itself.
+const gate_record* program_network();
+
 // Writes the program's network to `out`, as the overload below does.
 // REQUIRES: out is open for writing.
 void print_network(std::FILE* out);

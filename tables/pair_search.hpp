@@ -9,6 +9,13 @@
 
 using truth_array = std::array<std::int16_t, 6>;
 
+// The indices the arrays have, 1 to 5.
+inline constexpr std::int16_t last_truth_index = 5;
+
+// True when index `i` holds true in both `first` and `second`.
+// REQUIRES: 1 <= i <= 5.
+bool true_in_both(const truth_array& first, const truth_array& second, std::int16_t i);
+
 // True when some index from 1 to 5 holds true in both `first` and `second`. Every
 // index is visited; once the flag is true it stays true.
 bool search_pair(const truth_array& first, const truth_array& second);
@@ -19,6 +26,10 @@ bool search_pair(const truth_array& first, const truth_array& second);
 // REQUIRES: out is open for writing.
 void print_truth_table(std::FILE* out, const truth_array& first, const truth_array& second,
                        bool found);
+
+// The program's two arrays.
+const truth_array& program_first_array();
+const truth_array& program_second_array();
 
 // Searches the program's two arrays and writes them and the verdict to `out`: entry 1
 // of the first array and entry 2 of both are true, so the verdict is "TRUE".

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the README's table of programs says what the program list says (as
-# tools/programs.sh reads it): the same programs in the same order, each with its
-# Data file ("built in" for none, "keyboard" for an interactive program) and the same
-# description.
+# tools/programs.sh reads it): the same programs in the same order, each named by a
+# link to its manual page man/NAME.1, with its Data file ("built in" for none,
+# "keyboard" for an interactive program) and the same description.
 #
 #   check_readme_programs.sh SOURCE_FOLDER
 set -u
@@ -12,7 +12,7 @@ expected=$(while IFS=$'\t' read -r name kind data description; do
   if [ "$kind" = interactive ]; then where=keyboard
   elif [ "$data" = - ]; then where="built in"
   else where="\`$data\`"; fi
-  printf '| %s | %s | %s |\n' "$name" "$where" "$description"
+  printf '| [%s](man/%s.1) | %s | %s |\n' "$name" "$name" "$where" "$description"
 done <<<"$listed")
 actual=$(awk '/^\| program \| data \| what it shows \|$/ {on=1; getline; next}
               on && /^\|/ {print; next} on {exit}' "$root/README.md")

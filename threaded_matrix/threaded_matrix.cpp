@@ -54,7 +54,7 @@ bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_nod
            (new_node.column == list_node->column && new_node.row < list_node->row);
 }
 
-void build_matrix(data_file& file, std::FILE* out) {
+void build_matrix(data_file& file, std::FILE* out, const record_observer& after_record) {
     assert(out != nullptr);
     assert(row_head == nullptr && column_head == nullptr && record_node == nullptr);
     for (;;) {
@@ -76,7 +76,11 @@ void build_matrix(data_file& file, std::FILE* out) {
                      record_node->column);
         insert_by_row(record_node);
         insert_by_column(record_node);
+        const matrix_node* const threaded = record_node;
         record_node = nullptr;
+        if (after_record) {
+            after_record(*threaded);
+        }
     }
     file.close();
 }

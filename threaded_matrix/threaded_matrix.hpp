@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 struct matrix_node {
     double value = 0.0;
@@ -32,15 +33,19 @@ bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node);
 // The same in column order.
 bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node);
 
+// Called with a record's node once it is on both lists, before the next record is read.
+using record_observer = std::function<void(const matrix_node& threaded)>;
+
 // Reads records from the open "thredmat.dat" until its end, writing the echo line of
 // each to `out`, and threads a node for each on both lists; closes the file. A record
 // is five fields: the value, the row, the column and two Integers that are dropped.
-// The end of the file is looked for only at the start of a record.
+// The end of the file is looked for only at the start of a record. `after_record`,
+// when given, sees the lists after each record (the pictures of the manual do).
 // Throws fatal_error as the field reader does; the echo lines written before stay,
 // and the records completed before stay on both lists.
 // REQUIRES: `out` is open for writing; both lists are empty: this is the first build
 // of the process, or release_matrix came after the last one.
-void build_matrix(data_file& file, std::FILE* out);
+void build_matrix(data_file& file, std::FILE* out, const record_observer& after_record = {});
 
 // Writes the row-order list and the column-order list side by side to `out`.
 // REQUIRES: `out` is open for writing.

@@ -7,8 +7,9 @@
 # The script
 #  - installs it with `cmake --install --strip` into a temporary prefix, checks the
 #    layout (bin/, share/man/man1 and man7 with the link structure-demos.7,
-#    share/doc/structure_demos/ with the README, LICENSE, CHANGELOG.md and
-#    samples/), runs thread_matrix from the installed samples, and removes the
+#    share/doc/structure_demos/ with the README, LICENSE, CHANGELOG.md, samples/
+#    and, where the build made it, the HTML manual of doc/html/ with its
+#    index.html), runs thread_matrix from the installed samples, and removes the
 #    install again through install_manifest.txt;
 #  - runs the package workflow, which writes into build/packages/ the .tar.gz, the
 #    .deb and the source release, each with its .sha256, and SHA256SUMS over the
@@ -16,7 +17,8 @@
 #  - checks the .deb: its fields, its contents listed with dpkg-deb -c (every
 #    program of the program list, from tools/programs.sh, stripped, their pages and
 #    the overview page compressed, /usr/share/doc/structure-demos/ with the README,
-#    the samples, the copyright file and changelog.gz, lintian's overrides), the
+#    the samples, the HTML manual, the copyright file and changelog.gz, lintian's
+#    overrides), the
 #    copyright file against LICENSE, the changelog against CHANGELOG.md (through
 #    dpkg-parsechangelog), and lintian, which may report no error and no warning
 #    and no override that matches nothing; extracts it with dpkg-deb -x and runs
@@ -69,6 +71,9 @@ architecture=$(dpkg --print-architecture)
   echo share/man/man7/structure-demos.7
   for document in README.md LICENSE CHANGELOG.md; do echo "share/doc/structure_demos/$document"; done
   for sample in "$root"/samples/*; do echo "share/doc/structure_demos/samples/${sample##*/}"; done
+  if [ -d "$build/doc/html" ]; then
+    (cd "$build/doc/html" && find . -type f) | sed 's|^\./|share/doc/structure_demos/html/|'
+  fi
 } | sort > "$work/expected_files"
 {
   for program in $programs; do echo "bin/$program"; done
@@ -78,7 +83,13 @@ architecture=$(dpkg --print-architecture)
   for document in README.md copyright changelog.gz; do echo "share/doc/$package/$document"; done
   for sample in "$root"/samples/*; do echo "share/doc/$package/samples/${sample##*/}"; done
   echo "share/lintian/overrides/$package"
+  if [ -d "$build/doc/html" ]; then
+    (cd "$build/doc/html" && find . -type f) | sed "s|^\./|share/doc/$package/html/|"
+  fi
 } | sort > "$work/expected_deb_files"
+if [ -d "$build/doc/html" ] && ! grep -qx 'share/doc/structure_demos/html/index.html' "$work/expected_files"; then
+  fail "the build's HTML manual in $build/doc/html has no index.html"
+fi
 
 # Compares a list of files (relative to the prefix) with an expected one.
 check_files() {

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The checks of the HTML manual must fail a manual with faults: the fixture
+# faulty_manual/ has a missing page, a missing id, a missing picture, a picture that
+# cannot be drawn, a blank page and one too wide for a laptop's screen, and lists a
+# program without a page.
+#
+#   checks_catch_faults.sh links
+#   checks_catch_faults.sh browser CHROMIUM
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+fixture=$here/faulty_manual
+failures=0
+expect() {
+  local output=$1 what=$2
+  if ! grep -qF "$what" <<<"$output"; then
+    echo "the check did not say: $what" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+case $1 in
+  links)
+    if output=$(bash "$here/../check_links.sh" "$fixture" "$fixture/programs.tsv" 2>&1); then
+      echo "check_links.sh passed the faulty manual:" >&2
+      echo "$output" >&2
+      exit 1
+    fi
+    expect "$output" "index.html: missing.html: no such file"
+    expect "$output" "index.html: index.html#nowhere: no id nowhere in index.html"
+    expect "$output" "index.html: missing.svg: no such file"
+    expect "$output" "absent_program has no page"
+    if grep -q "#top" <<<"$output" || grep -q "broken.svg" <<<"$output"; then
+      echo "check_links.sh named a link that resolves:" >&2
+      echo "$output" >&2
+      failures=$((failures + 1))
+    fi
+    ;;
+  browser)
+    if output=$(bash "$here/../check_in_browser.sh" "$2" "$fixture/index.html" 2>&1); then
+      echo "check_in_browser.sh passed a page whose pictures do not load:" >&2
+      echo "$output" >&2
+      exit 1
+    fi
+    expect "$output" "picture not shown: missing.svg"
+    expect "$output" "picture not shown: broken.svg"
+    if output=$(bash "$here/../check_in_browser.sh" "$2" "$fixture/blank.html" 2>&1); then
+      echo "check_in_browser.sh passed a blank page:" >&2
+      echo "$output" >&2
+      exit 1
+    fi
+    expect "$output" "the page is blank"
+    if output=$(bash "$here/../check_in_browser.sh" "$2" "$fixture/wide.html" 2>&1); then
+      echo "check_in_browser.sh passed a page that needs scrolling sideways:" >&2
+      echo "$output" >&2
+      exit 1
+    fi
+    expect "$output" "the page needs scrolling sideways"
+    ;;
+  *)
+    echo "usage: checks_catch_faults.sh links | browser CHROMIUM" >&2
+    exit 2
+    ;;
+esac
+[ "$failures" -eq 0 ] || exit 1
+echo "the checks fail the faulty manual, naming each fault"

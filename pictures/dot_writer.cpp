@@ -1,0 +1,199 @@
+#include "pictures/dot_writer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+struct ink_colours {
+    const char* line;  // outlines, edges and text
+    const char* fill;  // the ground of a box or a cell
+};
+
+// clang-format off
+//                                              line       fill
+constexpr std::array<ink_colours, 8> palette{{{"#222222", "#ffffff"},    // plain
+                                              {"#1f5fa8", "#dce8f7"},    // first_list
+                                              {"#b5471b", "#f8e2d6"},    // second_list
+                                              {"#8a6200", "#ffe08a"},    // marked
+                                              {"#9a9a9a", "#efefef"},    // faded
+                                              {"#222222", "#dcebf7"},    // band_1
+                                              {"#222222", "#e2f1da"},    // band_2
+                                              {"#222222", "#f6e1ee"}}};  // band_3
+// clang-format on
+
+const ink_colours& colours_of(ink which) {
+    return palette[static_cast<std::size_t>(which)];
+}
+
+std::string end_point_text(const end_point& point) {
+    std::string text = dot_quoted(point.node);
+    if (!point.port.empty()) {
+        text += ':';
+        text += dot_quoted(point.port);
+    }
+    return text;
+}
+
+}  // namespace
+
+ink band(int k) {
+    constexpr std::array<ink, 3> bands{ink::band_1, ink::band_2, ink::band_3};
+    return bands[static_cast<std::size_t>(k % 3)];
+}
+
+std::string decimal(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+std::string dot_quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char character : text) {
+        if (character == '"' || character == '\\') {
+            quoted += '\\';
+            quoted += character;
+        } else if (character == '\n') {
+            quoted += "\\n";
+        } else {
+            quoted += character;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string cell_escaped(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        switch (character) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\n':
+            escaped += "<BR/>";
+            break;
+        default:
+            if (byte < 32 || byte > 126) {
+                char code[8];
+                std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(byte));
+                escaped += code;
+            } else {
+                escaped += character;
+            }
+        }
+    }
+    return escaped;
+}
+
+dot_graph::dot_graph(layout direction, std::string_view caption) : caption_(caption) {
+    statements_ += "digraph picture {\n";
+    statements_ += "graph [rankdir=";
+    statements_ += direction == layout::across ? "LR" : "TB";
+    statements_ += ", label=" + dot_quoted(caption_);
+    statements_ +=
+        ", labelloc=b, ordering=out, fontname=\"Helvetica\", fontsize=16, nodesep=0.25, "
+        "ranksep=0.35, "
+        "pad=0.15, bgcolor=\"#ffffff\"];\n";
+    statements_ += "node [fontname=\"Helvetica\", fontsize=13, shape=box, color=\"#222222\"];\n";
+    statements_ += "edge [fontname=\"Helvetica\", fontsize=11, arrowsize=0.7];\n";
+}
+
+void dot_graph::box(std::string_view id, std::string_view text, ink fill) {
+    statements_ += dot_quoted(id) + " [label=" + dot_quoted(text) + ", style=filled, fillcolor=\"" +
+                   colours_of(fill).fill + "\", color=\"" + colours_of(fill).line + "\"];\n";
+}
+
+void dot_graph::bare_text(std::string_view id, std::string_view text, ink colour) {
+    statements_ += dot_quoted(id) + " [label=" + dot_quoted(text) +
+                   ", shape=plaintext, fontcolor=\"" + colours_of(colour).line + "\"];\n";
+}
+
+void dot_graph::table(std::string_view id, const std::vector<table_row>& rows) {
+    std::size_t widest = 1;
+    for (const table_row& row : rows) {
+        widest = std::max(widest, row.size());
+    }
+    std::string label =
+        "<<TABLE BORDER=\"0\" CELLBORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"4\">";
+    for (const table_row& row : rows) {
+        label += "<TR>";
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const table_cell& cell = row[k];
+            label += "<TD";
+            if (!cell.port.empty()) {
+                label += " PORT=\"" + cell_escaped(cell.port) + "\"";
+            }
+            // A row with fewer cells than the widest lets its last cell span the rest.
+            if (k + 1 == row.size() && row.size() < widest) {
+                label += " COLSPAN=\"" + std::to_string(widest - row.size() + 1) + "\"";
+            }
+            label += std::string(" BGCOLOR=\"") + colours_of(cell.fill).fill + "\"";
+            label += '>';
+            // Graphviz takes no empty FONT element.
+            if (!cell.text.empty()) {
+                label += "<FONT COLOR=\"" + std::string(colours_of(cell.fill).line) + "\">";
+                label += cell_escaped(cell.text);
+                label += "</FONT>";
+            }
+            label += "</TD>";
+        }
+        label += "</TR>";
+    }
+    label += "</TABLE>>";
+    statements_ += dot_quoted(id) + " [shape=plain, label=" + label + "];\n";
+}
+
+void dot_graph::gap(std::string_view id) {
+    statements_ += dot_quoted(id) + " [label=\"\", style=invis, width=0.3];\n";
+}
+
+void dot_graph::edge(const end_point& from, const end_point& to, const edge_look& look) {
+    statements_ += end_point_text(from) + " -> " + end_point_text(to) + " [";
+    std::string attributes = std::string("color=\"") + colours_of(look.colour).line +
+                             "\", fontcolor=\"" + colours_of(look.colour).line + "\"";
+    if (!look.kind.empty()) {
+        attributes += ", class=" + dot_quoted(look.kind);
+    }
+    if (look.dashed) {
+        attributes += ", style=dashed";
+    }
+    if (!look.label.empty()) {
+        attributes += ", label=" + dot_quoted(look.label);
+    }
+    if (!look.shapes_layout) {
+        attributes += ", constraint=false";
+    }
+    if (!look.shown) {
+        attributes += ", style=invis";
+    }
+    statements_ += attributes + "];\n";
+}
+
+void dot_graph::same_rank(const std::vector<std::string>& ids) {
+    statements_ += "{ rank=same;";
+    for (const std::string& id : ids) {
+        statements_ += ' ';
+        statements_ += dot_quoted(id);
+        statements_ += ';';
+    }
+    statements_ += " }\n";
+}
+
+picture dot_graph::finish(std::string description) {
+    return picture{std::move(caption_), std::move(description), statements_ + "}\n"};
+}
