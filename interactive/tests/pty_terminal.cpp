@@ -409,6 +409,7 @@ private:
         std::vector<std::string> texts{"stty"};
         texts.insert(texts.end(), words.begin(), words.end());
         std::vector<char*> arguments;
+        arguments.reserve(texts.size() + 1);
         for (std::string& text : texts) {
             arguments.push_back(text.data());
         }
