@@ -385,9 +385,9 @@ private:
 
     // Types the bytes of `next` one a write, each up to most_pause_us after the one
     // before. The pause is waited out on the clock, since a sleep lasts longer than
-    // the shortest pauses; the k-th pause is (37 k) mod (most_pause_us + 1), and 37 has
-    // no factor in common with 301, so a burst with the longest pause 300 meets every
-    // pause from 0 to 300 microseconds.
+    // the shortest pauses. The k-th pause is (37 k) mod (most_pause_us + 1)
+    // microseconds: the step of 37 spreads the pauses of even a short burst over the
+    // whole range, the same in every run.
     void send_burst(const action& next) const {
         const auto pauses = static_cast<long long>(next.most_pause_us) + 1;
         long long sent = 0;
@@ -439,7 +439,7 @@ private:
     }
 
     // Sends SIGTSTP, waits until the program has stopped, takes the terminal back and
-    // checks that the program gave it back in the settings it found.
+    // checks that the program gave it back in the user's settings.
     bool stop_program(const std::string& where) {
         kill(child_, SIGTSTP);
         if (!wait_until_stopped_by(SIGTSTP, where)) {
