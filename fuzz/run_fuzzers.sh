@@ -11,9 +11,10 @@
 # that holds its seeds: every samples/ file and golden-case input with the name of the
 # Data file it reads. New inputs the fuzzer finds are kept in
 # BUILD_FOLDER/fuzz-corpus/TARGET/ for the next run; a crashing input is written to
-# BUILD_FOLDER/fuzz-findings/ and the script fails. A long run of one target:
+# BUILD_FOLDER/fuzz-findings/ and the script fails. Each target is given inputs of at
+# most its own length (max_len_of below). A long run of one target, with its length:
 #
-#   build-fuzz/fuzzers/fuzz_thread_matrix -max_total_time=3600 -max_len=4096 \
+#   build-fuzz/fuzzers/fuzz_thread_matrix -max_total_time=3600 -max_len=512 \
 #       build-fuzz/fuzz-corpus/fuzz_thread_matrix
 set -euo pipefail
 
@@ -36,6 +37,34 @@ seeds_of() {
   done <<<"$reading"
   echo "${found:-$all}"
 }
+# The longest input each target is given (-max_len). A long campaign's inputs grow to
+# that length, so each is the longest length tried at which the heaviest input of that
+# length still runs at 6,000 executions a second or more on one worker: all five keep
+# above 5,000, with room for a slower machine, and a long campaign covers them alike.
+# The figures are executions per CPU second of such inputs in the fuzz build, at the
+# length chosen and at the next one tried, on the machine of the README's measurements.
+max_len_of() {
+  case $1 in
+    # Its trace holds the whole heap on each line, one line a letter: the work grows
+    # with the square of the letters. All letters: 6,500 at 32 bytes, 4,500 at 40.
+    fuzz_letter_heap) echo 32 ;;
+    # Each record walks both threaded lists from their heads: the square of the
+    # records. Records of one cell, 10 bytes each: 6,300 at 512, 4,100 at 768.
+    fuzz_thread_matrix) echo 512 ;;
+    # One pass over the bytes against the model, in proportion to the length. Fields
+    # of one character, a line each: 8,800 at 1024, 5,100 at 2048.
+    fuzz_field_reader) echo 1024 ;;
+    # Two passes and a count of the records, each in proportion to the length; every
+    # table size, 13 to 50, is still reached (the length modulo 38). Records of
+    # 8 bytes: 9,100 at 1024, 5,200 at 2048.
+    fuzz_hash_sweep) echo 1024 ;;
+    # Reads 32 fields at the most, so the length beyond them costs little: 16,700 at
+    # 4096, the longest tried.
+    fuzz_sparse_matrix) echo 4096 ;;
+    *) echo "fuzz/run_fuzzers.sh: no input length for $1; give it one in max_len_of" >&2
+       return 1 ;;
+  esac
+}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for fuzzer in "$build"/fuzzers/fuzz_*; do
@@ -43,6 +72,9 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $build/fuzzers" >&2; exit 1; }
+for target in "${targets[@]}"; do
+  max_len_of "$target" >/dev/null
+done
 
 mkdir -p "$build/fuzz-findings"
 failed=0
@@ -57,8 +89,10 @@ for target in "${targets[@]}"; do
              find "$root"/*/tests/golden -path '*/input/*' -name "$name" -print0)
   done
   log="$build/fuzz-findings/$target.log"
-  printf '%-22s %3ss, %4d inputs in corpus ... ' "$target" "$seconds" "$(ls "$corpus" | wc -l)"
-  if "$build/fuzzers/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  max_len=$(max_len_of "$target")
+  printf '%-22s %3ss, %4d inputs in corpus, at most %4d bytes ... ' "$target" "$seconds" \
+    "$(ls "$corpus" | wc -l)" "$max_len"
+  if "$build/fuzzers/$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
        -rss_limit_mb=1024 -print_final_stats=1 \
        -artifact_prefix="$build/fuzz-findings/$target-" "$corpus" >"$log" 2>&1; then
     echo "$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, nothing found"

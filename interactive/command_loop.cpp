@@ -97,6 +97,9 @@ void run_command_loop(const command_actions& actions) {
 
 std::optional<std::int16_t> read_item(std::FILE* in, std::FILE* out) {
     assert(in != nullptr && out != nullptr);
+    // A number typed at the terminal is typed as a line, with the terminal's own line
+    // editing and echo.
+    console_line_mode();
     std::fprintf(out, "   New item:  ");
     const std::optional<std::int16_t> number = scan_integer(in);
     if (!number) {

@@ -71,7 +71,8 @@ void run_command_loop(const command_actions& actions);
 // open streams.
 void add_item(const command_actions& actions, std::FILE* in, std::FILE* out);
 
-// Writes "   New item:  " to `out` and scans one number from `in` (scan_integer).
+// Gives the console its line mode for the number (console_line_mode), writes
+// "   New item:  " to `out` and scans one number from `in` (scan_integer).
 // When no number comes it discards the rest of the line that stopped the scan, writes
 // "   Not a number!\n" and gives nothing. The end of `in` is not kept: on a terminal the
 // next call reads a new line, on a file that has ended it meets the end again at once.

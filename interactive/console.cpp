@@ -1,3 +1,8 @@
+// The console of the interactive programs on POSIX systems: the contract of
+// console.hpp over the controlling terminal. Single-key mode is one pair of changes,
+// take_single_key_mode and give_back_users_settings, around one saved copy of the
+// user's settings; the main path, the handler of every ending signal and of the stop,
+// and the restore registered for exit all go through that pair.
 #include "interactive/console.hpp"
 
 #include <cerrno>
@@ -13,12 +18,13 @@ namespace {
 
 // The controlling terminal (-1: none); opened once, read by every key_read and handler.
 int terminal = -1;
-// The settings from before single-key mode; the handlers put them back mid-key_read.
-termios saved_settings{};
-// The single-key settings of this key_read; the stop handler retakes them on continue.
-termios single_key_settings{};
-// 1 while the terminal holds single_key_settings; read by the handlers mid-key_read.
+// The user's settings, given back for a number, a stop and the end; the main path and
+// the handlers take them each time they take single-key mode.
+termios users_settings{};
+// 1 while the terminal holds single-key mode; read by the handlers at any point.
 volatile std::sig_atomic_t single_key_active = 0;
+// True when standard input is a terminal, so that numbers are typed as lines.
+bool numbers_typed = false;
 
 // Every signal that can be blocked, less the two that stop a process of a background
 // job touching its terminal: those must keep stopping it before a change of settings
@@ -34,8 +40,14 @@ sigset_t settings_change_mask() {
     return mask;
 }
 
-// The catchable signals whose default action ends the process. Each gives the terminal
-// back first, then ends the process as the signal would have.
+// The catchable signals whose default action ends the process, every one the system
+// defines: those of POSIX, SIGPOLL (Linux, Solaris), SIGSTKFLT and SIGPWR (Linux),
+// SIGEMT (the BSDs, macOS, Solaris, Linux on MIPS and SPARC) and SIGLOST (Solaris, the
+// Hurd), and below the real-time signals. Each gives the terminal back, then ends the
+// process as the signal would have. SIGPWR is ignored by default on NetBSD and
+// Solaris: there the handler lets it be ignored and the program goes on as before.
+// Signals 32 and 33 on Linux are the C library's own, and sigaction refuses them: a
+// program ended by one of them, as by SIGKILL, leaves single-key mode on.
 // clang-format off
 constexpr int ending_signals[] = {
     SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
@@ -50,56 +62,79 @@ constexpr int ending_signals[] = {
 #ifdef SIGPWR
     SIGPWR,
 #endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
 };
 // clang-format on
 
-// Saves the terminal's settings and takes single-key mode, both with the handled
-// signals blocked. False when the terminal refuses; it is then unchanged.
-bool enter_single_key_mode() {
-    const sigset_t mask = settings_change_mask();
-    sigset_t previous;
-    sigprocmask(SIG_BLOCK, &mask, &previous);
-    bool entered = false;
-    if (tcgetattr(terminal, &saved_settings) == 0) {
-        single_key_settings = saved_settings;
-        // No line editing: a key is delivered at once, without Enter. IEXTEN goes too,
-        // so that no key is held back as a literal-next prefix.
-        single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | IEXTEN);
-        // key_read writes the echo itself, after the key is read.
-        single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        // Ctrl-C, Ctrl-Z and Ctrl-\ arrive as keys (bytes 3, 26, 28), not as signals.
-        single_key_settings.c_lflag &= ~static_cast<tcflag_t>(ISIG);
-        // Ctrl-S and Ctrl-Q arrive as keys too, not as flow control.
-        single_key_settings.c_iflag &= ~static_cast<tcflag_t>(IXON);
-        // Enter arrives as the byte it sends, 13, not translated to a line end.
-        single_key_settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
-        // A read returns as soon as one byte is there, with no timer.
-        single_key_settings.c_cc[VMIN] = 1;
-        single_key_settings.c_cc[VTIME] = 0;
-        // TCSANOW takes effect at once and discards nothing: keys typed ahead and the
-        // rest of a multi-byte key are read in turn.
-        entered = tcsetattr(terminal, TCSANOW, &single_key_settings) == 0;
-        single_key_active = entered ? 1 : 0;
+// Takes the user's settings as the terminal holds them now and puts single-key mode
+// on over them. A process in the background first stops in tcdrain (SIGTTOU) until
+// it runs in the foreground, so that the settings are taken as the user left them
+// then, and never changed under the shell. Only with settings_change_mask blocked.
+// False when the terminal refuses; it is then unchanged.
+bool take_single_key_mode() {
+    while (tcdrain(terminal) != 0 && errno == EINTR) {
     }
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
-    return entered;
+    termios found{};
+    if (tcgetattr(terminal, &found) != 0) {
+        return false;
+    }
+    termios single_key = found;
+    // No line editing: a key is delivered at once, without Enter. IEXTEN goes too, so
+    // that no key is held back as a literal-next prefix.
+    single_key.c_lflag &= ~static_cast<tcflag_t>(ICANON | IEXTEN);
+    // key_read writes the echo itself, after the key is read.
+    single_key.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    // Ctrl-C, Ctrl-Z and Ctrl-\ arrive as keys (bytes 3, 26, 28), not as signals.
+    single_key.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    // Ctrl-S and Ctrl-Q arrive as keys too, not as flow control.
+    single_key.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    // Enter arrives as the byte it sends, 13, not translated to a line end.
+    single_key.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    // A read returns as soon as one byte is there, with no timer.
+    single_key.c_cc[VMIN] = 1;
+    single_key.c_cc[VTIME] = 0;
+    // TCSANOW takes effect at once and discards nothing: keys typed ahead and the rest
+    // of a multi-byte key are read in turn.
+    if (tcsetattr(terminal, TCSANOW, &single_key) != 0) {
+        return false;
+    }
+    users_settings = found;
+    single_key_active = 1;
+    return true;
 }
 
-// Puts the saved settings back when single-key mode is on. Only for code that runs
-// with settings_change_mask blocked: the handlers.
-void restore_saved_settings() {
+// Puts the user's settings back when single-key mode is on. Only with
+// settings_change_mask blocked.
+void give_back_users_settings() {
     if (single_key_active != 0) {
-        tcsetattr(terminal, TCSANOW, &saved_settings);
+        tcsetattr(terminal, TCSANOW, &users_settings);
         single_key_active = 0;
     }
 }
 
-// The same for the main path.
+// The main path's way into single-key mode: takes it with the handled signals blocked,
+// unless it is on already. False when the terminal refuses.
+bool enter_single_key_mode() {
+    const sigset_t mask = settings_change_mask();
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &mask, &previous);
+    const bool entered = single_key_active != 0 || take_single_key_mode();
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return entered;
+}
+
+// The main path's way out: gives the user's settings back with the handled signals
+// blocked.
 void leave_single_key_mode() {
     const sigset_t mask = settings_change_mask();
     sigset_t previous;
     sigprocmask(SIG_BLOCK, &mask, &previous);
-    restore_saved_settings();
+    give_back_users_settings();
     sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
@@ -107,57 +142,48 @@ extern "C" void give_terminal_back_at_exit() {
     leave_single_key_mode();
 }
 
-// Gives the terminal back, then lets the signal end the program as it would have: the
-// handler was installed with SA_RESETHAND, so the signal raised here is delivered
-// with its default action as soon as the handler returns and unblocks it.
-extern "C" void give_terminal_back_and_end(int signal_number) {
+// The handler of every signal the console catches: gives the terminal back, lets the
+// signal take its default action at once, and, when the program goes on after it (a
+// stop from outside, kill -TSTP, and then a continue; or a signal the system ignores
+// by default), takes single-key mode again over the user's settings as they are then.
+// What the user changed while the program was stopped is kept that way. The handler
+// runs with settings_change_mask blocked, its own signal included.
+extern "C" void give_terminal_back_for(int signal_number) {
     const int saved_errno = errno;
-    restore_saved_settings();
-    raise(signal_number);
-    // cppcheck-suppress unreachableCode ; raise returns, the signal is still blocked here
-    errno = saved_errno;
-}
-
-// A stop sent from outside (kill -TSTP; the key Ctrl-Z is only byte 26 while a key is
-// awaited) gives the terminal back for the shell, stops, and takes single-key mode
-// again when the program is continued, still waiting for its key. It takes the
-// settings of the key_read under way and never saves any: what it finds on the
-// terminal after the stop belongs to the shell.
-extern "C" void give_terminal_back_and_stop(int signal_number) {
-    const int saved_errno = errno;
-    const bool waiting = single_key_active != 0;
-    restore_saved_settings();
-    struct sigaction stopping {};
-    stopping.sa_handler = SIG_DFL;
-    sigemptyset(&stopping.sa_mask);
+    const bool was_active = single_key_active != 0;
+    give_back_users_settings();
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
     struct sigaction handler {};
-    sigaction(signal_number, &stopping, &handler);
-    sigset_t unblocked;
-    sigemptyset(&unblocked);
-    sigaddset(&unblocked, signal_number);
+    sigaction(signal_number, &default_action, &handler);
+    sigset_t this_signal;
+    sigemptyset(&this_signal);
+    sigaddset(&this_signal, signal_number);
     raise(signal_number);
     // cppcheck-suppress unreachableCode ; raise returns, the signal is still blocked here
-    sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);  // the stop happens here
-    sigprocmask(SIG_BLOCK, &unblocked, nullptr);    // continued: block until return
+    sigprocmask(SIG_UNBLOCK, &this_signal, nullptr);  // the default action happens here
+    sigprocmask(SIG_BLOCK, &this_signal, nullptr);    // still running: blocked until return
     sigaction(signal_number, &handler, nullptr);
-    if (waiting && tcsetattr(terminal, TCSANOW, &single_key_settings) == 0) {
-        single_key_active = 1;
+    if (was_active) {
+        take_single_key_mode();
     }
     errno = saved_errno;
 }
 
-// Installs `handler` for a signal whose disposition is still the default. A signal
-// ignored at start (nohup, say) stays ignored, and one that someone else handles (a
-// sanitizer's fault handler) keeps its handler.
-void install_handler(int signal_number, void (*handler)(int), unsigned flags) {
+// Installs give_terminal_back_for for a signal whose disposition is still the default.
+// A signal ignored at start (nohup, say) stays ignored, and one that someone else
+// handles (a sanitizer's fault handler) keeps its handler. A read the signal
+// interrupts (a stop while a key is awaited) goes on when the program does.
+void install_handler(int signal_number) {
     struct sigaction previous {};
     if (sigaction(signal_number, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) {
         return;
     }
     struct sigaction action {};
-    action.sa_handler = handler;
+    action.sa_handler = give_terminal_back_for;
     action.sa_mask = settings_change_mask();
-    action.sa_flags = static_cast<int>(flags);  // SA_RESETHAND is an unsigned constant
+    action.sa_flags = SA_RESTART;
     sigaction(signal_number, &action, nullptr);
 }
 
@@ -187,15 +213,16 @@ void console_open() {
     if (terminal < 0) {
         return;
     }
+    numbers_typed = isatty(STDIN_FILENO) != 0;
     for (const int signal_number : ending_signals) {
-        install_handler(signal_number, give_terminal_back_and_end, SA_RESETHAND);
+        install_handler(signal_number);
     }
 #ifdef SIGRTMIN
     for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
-        install_handler(signal_number, give_terminal_back_and_end, SA_RESETHAND);
+        install_handler(signal_number);
     }
 #endif
-    install_handler(SIGTSTP, give_terminal_back_and_stop, SA_RESTART);
+    install_handler(SIGTSTP);
     std::atexit(give_terminal_back_at_exit);
 }
 
@@ -208,11 +235,16 @@ int key_read() {
     do {
         count = read(terminal, &key, 1);
     } while (count < 0 && errno == EINTR);
-    leave_single_key_mode();
     if (count != 1) {
         return no_key;  // end of input (hung up) or a failing terminal
     }
     // The echo goes to the terminal only; a failed echo changes nothing for the key.
     [[maybe_unused]] const ssize_t echoed = write(terminal, &key, 1);
     return key;
+}
+
+void console_line_mode() {
+    if (terminal >= 0 && numbers_typed) {
+        leave_single_key_mode();
+    }
 }

@@ -7,14 +7,23 @@
 // editing and with Ctrl-C as a plain key (code 3); a cursor or function key gives two
 // codes, 0 or 224 and then its own code, each returned by its own call and so answered
 // in turn. The echo of a key is written to the console with _putch, not to standard
-// output. Nothing has to be given back at exit: _getch changes the console's input
-// mode only while it waits, and sets it back before it returns.
+// output.
+//
+// Keys that arrive between two _getch calls wait in the console's input buffer as
+// key events and are read in turn, all but Ctrl-C: with processed input on (the
+// console's usual mode) the console turns it into a signal that ends the program as it
+// arrives. Single-key mode here is processed input off: key_read takes it, keeping
+// the rest of the user's input mode, and it stays on until console_line_mode gives the
+// user's mode back for a number typed at the console, or the program ends (a restore
+// registered for exit). _getch sets a mode of its own while it waits and puts back the
+// one it found.
 //
 // With no console (a program started with its standard streams redirected and no
 // console attached), CONIN$ cannot be opened and key_read yields no_key.
 #include "interactive/console.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <conio.h>
 #include <io.h>
@@ -22,20 +31,49 @@
 
 namespace {
 
-bool console_present = false;  // CONIN$ is a console that _getch can read keys from
+// The console input, kept open for its mode; INVALID_HANDLE_VALUE without a console.
+HANDLE console_input = INVALID_HANDLE_VALUE;
+// The user's input mode, given back for a number and at the end.
+DWORD users_mode = 0;
+bool single_key_active = false;  // the console holds users_mode less processed input
+bool numbers_typed = false;      // standard input is the console: numbers are typed
 
-// True when the console input can be opened and is a console.
-bool console_input_present() {
+// The console input when it can be opened and is a console, else INVALID_HANDLE_VALUE.
+HANDLE open_console_input() {
     HANDLE input =
         CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
     if (input == INVALID_HANDLE_VALUE) {
-        return false;
+        return input;
     }
     DWORD mode = 0;
-    const bool present = GetConsoleMode(input, &mode) != 0;
-    CloseHandle(input);
-    return present;
+    if (GetConsoleMode(input, &mode) == 0) {
+        CloseHandle(input);
+        return INVALID_HANDLE_VALUE;
+    }
+    return input;
+}
+
+// Takes single-key mode over the user's mode as the console holds it now. When the
+// console refuses, _getch still reads single keys; only a Ctrl-C typed ahead is lost.
+void enter_single_key_mode() {
+    if (single_key_active || GetConsoleMode(console_input, &users_mode) == 0) {
+        return;
+    }
+    single_key_active =
+        SetConsoleMode(console_input, users_mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT)) !=
+        0;
+}
+
+void leave_single_key_mode() {
+    if (single_key_active) {
+        SetConsoleMode(console_input, users_mode);
+        single_key_active = false;
+    }
+}
+
+extern "C" void give_console_back_at_exit() {
+    leave_single_key_mode();
 }
 
 }  // namespace
@@ -44,17 +82,29 @@ void console_open() {
     if (_isatty(_fileno(stdout)) != 0) {
         std::setvbuf(stdout, nullptr, _IONBF, 0);
     }
-    console_present = console_input_present();
+    console_input = open_console_input();
+    if (console_input == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    numbers_typed = _isatty(_fileno(stdin)) != 0;
+    std::atexit(give_console_back_at_exit);
 }
 
 int key_read() {
-    if (!console_present) {
+    if (console_input == INVALID_HANDLE_VALUE) {
         return no_key;
     }
+    enter_single_key_mode();
     const int key = _getch();
     if (key < 0 || key > 255) {
         return no_key;  // the console input failed
     }
     _putch(key);
     return key;
+}
+
+void console_line_mode() {
+    if (console_input != INVALID_HANDLE_VALUE && numbers_typed) {
+        leave_single_key_mode();
+    }
 }

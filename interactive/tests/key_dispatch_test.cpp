@@ -25,18 +25,24 @@ namespace {
 std::vector<int> pending_codes;  // what key_read delivers next, then no_key
 std::string performed;           // one letter an action: a r s i, x for the release
 int items = 0;                   // what the recording structure holds
+std::string console_calls;       // k for a key_read, l for a console_line_mode
 
 }  // namespace
 
 void console_open() {}
 
 int key_read() {
+    console_calls += 'k';
     if (pending_codes.empty()) {
         return no_key;
     }
     const int code = pending_codes.front();
     pending_codes.erase(pending_codes.begin());
     return code;
+}
+
+void console_line_mode() {
+    console_calls += 'l';
 }
 
 namespace {
@@ -72,7 +78,7 @@ const std::string sorted_refusal_end = ") is not a q r or s!\n";
 const std::string reverse_refusal_end = ") is not a q r i or s!\n";
 
 // Standard input is a file of numbers while a case runs, whatever ctest gave it.
-class KeyDispatch : public testing::TestWithParam<dispatch_case> {
+class NumbersOnStandardInput : public testing::Test {
 protected:
     void SetUp() override {
         numbers_ = std::tmpfile();
@@ -98,6 +104,9 @@ private:
     std::FILE* numbers_ = nullptr;
     int saved_input_ = -1;
 };
+
+class KeyDispatch : public NumbersOnStandardInput,
+                    public testing::WithParamInterface<dispatch_case> {};
 
 TEST_P(KeyDispatch, EachCodeIsAnsweredInTurn) {
     const dispatch_case& c = GetParam();
@@ -160,6 +169,20 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
         return std::string(param_info.param.name);
     });
 // clang-format on
+
+// The console gets its line mode for each number the add reads, and at no other time:
+// the keys before and after an add, a refused one included, stay in single-key mode.
+using LineMode = NumbersOnStandardInput;
+
+TEST_F(LineMode, ComesBeforeEachNumberAndAtNoOtherTime) {
+    pending_codes = {'s', 'a', 'r', 'x', 'a', 'q'};
+    performed.clear();
+    items = 0;
+    console_calls.clear();
+    printed_on_standard_output([] { run_command_loop(recording_actions(list_commands, false)); });
+    EXPECT_EQ(console_calls, "kklkkklk");
+    EXPECT_EQ(performed, "sarax");
+}
 
 // An action that throws ends the loop: what the structure holds is released, the
 // exception comes through, and printed_on_standard_output puts standard output back

@@ -78,6 +78,22 @@ constexpr named_signal signal_names[] = {
     {"USR1", SIGUSR1},   {"USR2", SIGUSR2},   {"PIPE", SIGPIPE},   {"ALRM", SIGALRM},
     {"TERM", SIGTERM},   {"XCPU", SIGXCPU},   {"XFSZ", SIGXFSZ},   {"VTALRM", SIGVTALRM},
     {"PROF", SIGPROF},   {"SYS", SIGSYS},     {"TRAP", SIGTRAP},
+    // The ending signals that only some systems define.
+#ifdef SIGPOLL
+    {"POLL", SIGPOLL},
+#endif
+#ifdef SIGSTKFLT
+    {"STKFLT", SIGSTKFLT},
+#endif
+#ifdef SIGPWR
+    {"PWR", SIGPWR},
+#endif
+#ifdef SIGEMT
+    {"EMT", SIGEMT},
+#endif
+#ifdef SIGLOST
+    {"LOST", SIGLOST},
+#endif
 };
 // clang-format on
 
@@ -140,6 +156,7 @@ session_case load_case(const std::string& folder) {
     std::istringstream lines(script);
     std::string line;
     int line_number = 0;
+    bool stopped = false;  // the actions so far leave the program stopped
     while (std::getline(lines, line)) {
         ++line_number;
         if (line.empty() || line[0] == '#') {
@@ -181,7 +198,12 @@ session_case load_case(const std::string& folder) {
             result.ignored_signals.push_back(signal_by_name(words[0]));
             continue;
         }
-        action next{action_kind::key, decode_text(rest, line_number), {}, 0, line_number};
+        action next{};
+        next.kind = action_kind::key;
+        next.script_line = line_number;
+        if (word != "stty") {  // stty's arguments go to it as they are written
+            next.text = decode_text(rest, line_number);
+        }
         if (word == "key") {
             if (next.text.size() != 1) {
                 broken(where + "key takes exactly one byte");
@@ -191,12 +213,22 @@ session_case load_case(const std::string& folder) {
             if (next.text.empty()) {
                 broken(where + "keys takes at least one byte");
             }
+        } else if (word == "burst" && words.size() == 3) {
+            next.kind = action_kind::burst;
+            next.rounds = static_cast<int>(count_from(words[0], where));
+            next.text = decode_text(words[1], line_number);
+            next.most_pause_us = static_cast<int>(count_from(words[2], where));
+        } else if (word == "stty" && !words.empty()) {
+            next.kind = action_kind::stty;
+            next.words = words;
         } else if (word == "line") {
             next.kind = action_kind::line;
         } else if (word == "eof" && rest.empty()) {
             next.kind = action_kind::eof;
         } else if (word == "stop" && rest.empty()) {
             next.kind = action_kind::stop;
+        } else if (word == "bg" && rest.empty()) {
+            next.kind = action_kind::background;
         } else if (word == "continue" && rest.empty()) {
             next.kind = action_kind::resume;
         } else if (word == "storm" && words.size() == 2) {
@@ -226,6 +258,14 @@ session_case load_case(const std::string& folder) {
         }
         if (!result.actions.empty() && result.actions.back().kind == action_kind::signal) {
             broken(where + "nothing can follow a signal that ends the program");
+        }
+        if (next.kind == action_kind::stop) {
+            stopped = true;
+        } else if (next.kind == action_kind::resume) {
+            stopped = false;
+        } else if ((next.kind == action_kind::stty || next.kind == action_kind::background) &&
+                   !stopped) {
+            broken(where + "stty and bg come between a stop and its continue");
         }
         result.actions.push_back(next);
     }

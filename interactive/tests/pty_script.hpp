@@ -33,16 +33,29 @@
 //                  terminal in single-key mode, then press the one key TEXT
 //   keys TEXT      the same, but the bytes of TEXT arrive in one write, as from one key
 //                  that sends several codes; each byte is answered by its own prompt
+//   burst N TEXT US  wait as for key, then type TEXT N times, one byte a write, each
+//                  byte 0 to US microseconds after the one before (the pauses step
+//                  through that range, the same in every run), as a paste, a script or
+//                  a fast typist sends keys; each byte is answered by its own prompt
 //   line TEXT      wait until the program waits at a fresh "   New item:  " with the
-//                  terminal in line mode, then type TEXT and Enter
+//                  terminal in line mode and in the user's settings (see stop), then
+//                  type TEXT and Enter
 //   eof            wait as for line, then press Ctrl-D (end of input) at the empty line
 //   signal NAME... wait as for key, then send SIGNAME from outside; the program must end
 //                  by that signal. With several names the whole case runs once for each.
 //   send NAME      wait as for key, then send SIGNAME from outside; the program must
 //                  go on (a signal it ignores)
 //   stop           wait as for key, then send SIGTSTP from outside; the program must
-//                  stop, and the terminal must then hold the settings from before the
-//                  program started. The harness takes the terminal back, as a shell does
+//                  stop, and the terminal must then hold the user's settings: those
+//                  from before the program started, as changed by the stty lines so
+//                  far. The harness takes the terminal back, as a shell does
+//   stty ARGS...   while the program is stopped, run `stty ARGS...` on the terminal,
+//                  as the user would at the shell; the settings it leaves are the
+//                  user's settings from then on
+//   bg             send SIGCONT to the stopped program and keep the terminal, as a
+//                  shell's bg does; the program must stop again by SIGTTOU, the
+//                  terminal unchanged, when it would take single-key mode from the
+//                  background. It stays stopped for the stty and continue lines after
 //   continue       give the terminal back to the program and send SIGCONT; single-key
 //                  mode must come back, the program still waiting for its key
 //   storm N TEXT   N times: wait as for key, press the key TEXT and at once (after a
@@ -53,20 +66,26 @@
 //
 // The case passes when the program ends after the last action (with the expected
 // status, or by the signal sent), its standard error is as expected, the transcript
-// matches and the terminal's settings afterwards are exactly those it had before the
-// program started. Exit status: 0 pass, 1 fail, 2 the case or the harness is broken.
+// matches and the terminal's settings afterwards are exactly the user's settings (as
+// for stop). Exit status: 0 pass, 1 fail, 2 the case or the harness is broken.
 #pragma once
 
 #include <string>
 #include <vector>
 
-enum class action_kind { key, keys, line, eof, signal, send, stop, resume, storm };
+// clang-format off
+enum class action_kind {
+    key, keys, burst, line, eof, signal, send, stop, stty, background, resume, storm
+};
+// clang-format on
 
 struct action {
     action_kind kind;
     std::string text;  // bytes to send
     std::vector<int> signal_numbers;
+    std::vector<std::string> words;  // stty's arguments
     int rounds = 0;
+    int most_pause_us = 0;  // burst: the longest pause between two bytes
     int script_line = 0;
 };
 

@@ -1,9 +1,9 @@
 // The terminal side of pty_session: opens the pseudo-terminal, starts the program as
 // its foreground job (or detached, with standard output to a pipe) with the standard
 // streams the case sets up, carries out the script's actions (keys, lines, signals,
-// stop and continue as a shell's job control does them), waits for the prompts and the
-// program's end, collects what the terminal shows and checks the terminal's settings
-// whenever the program has given it back.
+// stop and continue as a shell's job control does them, stty while the program is
+// stopped), waits for the prompts and the program's end, collects what the terminal
+// shows and checks the terminal's settings whenever the program has given it back.
 #include "interactive/tests/pty_terminal.hpp"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -201,7 +202,7 @@ class terminal_session {
 public:
     terminal_session(const session_case& c, char** command, int error_fd) : case_(c) {
         open_terminal();
-        tcgetattr(slave_, &before_);
+        tcgetattr(slave_, &users_settings_);
         int input = -1;
         if (c.input == stream_setup::repeated) {
             input = start_repeated_input(c.repeated_text, c.repeat_count, writer_);
@@ -323,6 +324,8 @@ private:
         });
     }
 
+    // Waits as for a key prompt, at "   New item:  " in line mode; the number is then
+    // typed in the user's settings, with their line editing and echo.
     bool wait_for_item_prompt(const std::string& where) {
         const bool ready = wait_for("a fresh \"   New item:  \" in line mode" + where, [&] {
             const std::string shown = read_as_shown(raw_);
@@ -330,7 +333,17 @@ private:
                    shown.ends_with(item_prompt) && !single_key_mode();
         });
         item_prompts_answered_ = count_of(read_as_shown(raw_), item_prompt);
+        if (ready && !holds_users_settings()) {
+            result_.failure = "the terminal was not in the user's settings for the number" + where;
+            return false;
+        }
         return ready;
+    }
+
+    bool holds_users_settings() const {
+        termios now{};
+        tcgetattr(slave_, &now);
+        return same_settings(users_settings_, now);
     }
 
     // True when the key just sent waits in the terminal's input queue, to be read.
@@ -370,16 +383,90 @@ private:
         }
     }
 
+    // Types the bytes of `next` one a write, each up to most_pause_us after the one
+    // before. The pause is waited out on the clock, since a sleep lasts longer than
+    // the shortest pauses. The k-th pause is (37 k) mod (most_pause_us + 1)
+    // microseconds: the step of 37 spreads the pauses of even a short burst over the
+    // whole range, the same in every run.
+    void send_burst(const action& next) const {
+        const auto pauses = static_cast<long long>(next.most_pause_us) + 1;
+        long long sent = 0;
+        for (int round = 0; round < next.rounds; ++round) {
+            for (const char byte : next.text) {
+                const long long until = now_us() + (sent * 37) % pauses;
+                while (sent > 0 && now_us() < until) {
+                }
+                send(std::string(1, byte));
+                ++sent;
+            }
+        }
+    }
+
+    // Runs `stty ARGS...` on the terminal from the harness's process group, which holds
+    // the terminal while the program is stopped; what stty leaves are the user's
+    // settings from then on.
+    void run_stty(const std::vector<std::string>& words, const std::string& where) {
+        std::vector<std::string> texts{"stty"};
+        texts.insert(texts.end(), words.begin(), words.end());
+        std::vector<char*> arguments;
+        arguments.reserve(texts.size() + 1);
+        for (std::string& text : texts) {
+            arguments.push_back(text.data());
+        }
+        arguments.push_back(nullptr);
+        std::fflush(stdout);
+        const pid_t stty = fork();
+        if (stty < 0) {
+            broken("fork failed");
+        }
+        if (stty == 0) {
+            dup2(slave_, STDIN_FILENO);
+            close(master_);
+            if (slave_ > STDERR_FILENO) {
+                close(slave_);
+            }
+            execvp(arguments[0], arguments.data());
+            std::fprintf(stderr, "cannot start stty: %s\n", std::strerror(errno));
+            _exit(127);
+        }
+        int status = 0;
+        while (waitpid(stty, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            broken("stty failed" + where);
+        }
+        tcgetattr(slave_, &users_settings_);
+    }
+
     // Sends SIGTSTP, waits until the program has stopped, takes the terminal back and
-    // checks that the program gave it back in the settings it found.
+    // checks that the program gave it back in the user's settings.
     bool stop_program(const std::string& where) {
         kill(child_, SIGTSTP);
+        if (!wait_until_stopped_by(SIGTSTP, where)) {
+            return false;
+        }
+        tcsetpgrp(slave_, getpgrp());
+        if (!holds_users_settings()) {
+            result_.failure =
+                "the terminal was not given back while the program was stopped" + where;
+            return false;
+        }
+        stopped_ = true;
+        return true;
+    }
+
+    // Waits until the program has stopped, by `stop_signal`.
+    bool wait_until_stopped_by(int stop_signal, const std::string& where) {
         const long long deadline = now_ms() + wait_limit_ms;
         int status = 0;
         for (;;) {
             const pid_t changed = waitpid(child_, &status, WNOHANG | WUNTRACED);
+            if (changed == child_ && WIFSTOPPED(status) && WSTOPSIG(status) == stop_signal) {
+                return true;
+            }
             if (changed == child_ && WIFSTOPPED(status)) {
-                break;
+                result_.failure = "the program stopped by another signal" + where;
+                return false;
             }
             if (changed == child_) {
                 exited_ = true;
@@ -393,22 +480,26 @@ private:
             }
             collect(master_, raw_, 1);
         }
-        tcsetpgrp(slave_, getpgrp());
-        termios stopped{};
-        tcgetattr(slave_, &stopped);
-        if (!same_settings(before_, stopped)) {
-            result_.failure =
-                "the terminal was not given back while the program was stopped" + where;
-            return false;
-        }
-        stopped_ = true;
-        return true;
     }
 
     void continue_program() {
         tcsetpgrp(slave_, child_);
         kill(child_, SIGCONT);
         stopped_ = false;
+    }
+
+    // Continues the stopped program in the background, as a shell's bg does: it must
+    // stop again (SIGTTOU) before it changes the terminal, which the harness keeps.
+    bool continue_in_background(const std::string& where) {
+        kill(child_, SIGCONT);
+        if (!wait_until_stopped_by(SIGTTOU, where)) {
+            return false;
+        }
+        if (!holds_users_settings()) {
+            result_.failure = "the program changed the terminal from the background" + where;
+            return false;
+        }
+        return true;
     }
 
     bool carry_out(const action& next, int signal_number) {
@@ -429,6 +520,13 @@ private:
             keys_sent_ += next.text.size();
             send(next.text);
             return true;
+        case action_kind::burst:
+            if (!wait_for_key_prompt(where)) {
+                return false;
+            }
+            keys_sent_ += next.text.size() * static_cast<std::size_t>(next.rounds);
+            send_burst(next);
+            return true;
         case action_kind::signal:
             if (!wait_for_key_prompt(where)) {
                 return false;
@@ -444,6 +542,17 @@ private:
             return true;
         case action_kind::stop:
             return wait_for_key_prompt(where) && stop_program(where);
+        case action_kind::stty:
+            if (!stopped_) {
+                broken("stty" + where + " while the program is not stopped");
+            }
+            run_stty(next.words, where);
+            return true;
+        case action_kind::background:
+            if (!stopped_) {
+                broken("bg" + where + " without a stop before it");
+            }
+            return continue_in_background(where);
         case action_kind::resume:
             if (!stopped_) {
                 broken("continue" + where + " without a stop before it");
@@ -486,9 +595,7 @@ private:
             waitpid(child_, &result_.status, 0);
         } else {
             result_.ended = true;
-            termios after{};
-            tcgetattr(slave_, &after);
-            if (result_.failure.empty() && !same_settings(before_, after)) {
+            if (result_.failure.empty() && !holds_users_settings()) {
                 result_.failure = "the terminal's settings were not given back";
             }
         }
@@ -503,7 +610,7 @@ private:
     const session_case& case_;
     int master_ = -1;
     int slave_ = -1;
-    termios before_{};
+    termios users_settings_{};  // before the program started, then as stty left them
     pid_t child_ = -1;
     pid_t writer_ = -1;
     std::string raw_;
