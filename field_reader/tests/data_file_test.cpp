@@ -1,5 +1,6 @@
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
+#include "tests/bytes_of.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::span<const unsigned char> bytes_of(const std::string& text) {
-    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
-}
 
 std::string read_all(data_file& file) {
     std::string read;

@@ -1,5 +1,6 @@
 #include "field_reader/field_reader.hpp"
 #include "program_entry/program_entry.hpp"
+#include "tests/bytes_of.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::span<const unsigned char> bytes_of(const std::string& text) {
-    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
-}
 
 // Shows control bytes and bytes above 126 as escapes, so a case reads well in a test name.
 std::string printable(const char* text) {

@@ -2,6 +2,7 @@
 
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
+#include "tests/bytes_of.hpp"
 #include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
@@ -91,8 +92,7 @@ struct pass_result {
 };
 
 pass_result run_pass(const std::string& text, std::int16_t size) {
-    const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    data_file file("TRIANG.DAT", bytes);
+    data_file file("TRIANG.DAT", bytes_of(text));
     std::int16_t tries = 0;
     const std::string line =
         printed_text([&](std::FILE* out) { tries = sweep_pass(out, file, size); });
@@ -183,8 +183,7 @@ TEST(SweepPassState, EachPassStartsFromAnEmptyTable) {
 // The terminating record is read in full: its data field must be there.
 TEST(SweepPassState, StopsWhenTheTerminatingRecordIsCutShort) {
     const std::string text = "1 4 9 7\n0 0 0\n";
-    const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    data_file file("TRIANG.DAT", bytes);
+    data_file file("TRIANG.DAT", bytes_of(text));
     EXPECT_EQ(
         printed_text([&](std::FILE* out) { EXPECT_THROW(sweep_pass(out, file, 50), fatal_error); }),
         "");

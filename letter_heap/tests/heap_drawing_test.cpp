@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pictures/tests/dot_reading.hpp"
+#include "tests/bytes_of.hpp"
 #include "tests/printed_text.hpp"
 
 #include <algorithm>
@@ -14,9 +15,7 @@
 namespace {
 
 picture_album drawn_from(std::string_view contents) {
-    const std::span<const unsigned char> bytes(
-        reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
-    data_file file("CHARACTS.DAT", bytes);
+    data_file file("CHARACTS.DAT", bytes_of(contents));
     picture_album album;
     printed_text([&](std::FILE* out) { album = draw_letter_heap(file, out); });
     return album;

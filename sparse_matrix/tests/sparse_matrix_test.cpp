@@ -6,6 +6,7 @@
 
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
+#include "tests/bytes_of.hpp"
 #include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
@@ -152,8 +153,7 @@ std::string matrix_text(const std::array<int, 13>& rows, const std::array<int, 6
 }
 
 void load_text(const std::string& text) {
-    const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    data_file file("sparsmat.dat", bytes);
+    data_file file("sparsmat.dat", bytes_of(text));
     load_sparse_matrix(file);
 }
 

@@ -4,6 +4,7 @@
 
 #include "pictures/tests/dot_reading.hpp"
 #include "program_entry/program_entry.hpp"
+#include "tests/bytes_of.hpp"
 #include "tests/printed_text.hpp"
 
 #include <ostream>
@@ -15,9 +16,7 @@
 namespace {
 
 picture_album drawn_from(std::string_view contents) {
-    const std::span<const unsigned char> bytes(
-        reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
-    data_file file("thredmat.dat", bytes);
+    data_file file("thredmat.dat", bytes_of(contents));
     picture_album album;
     printed_text([&](std::FILE* out) { album = draw_threaded_matrix(file, out); });
     return album;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_entry/program_entry.hpp"
+#include "tests/bytes_of.hpp"
 #include "tests/printed_text.hpp"
 
 #include <ostream>
@@ -57,9 +58,7 @@ TEST(MatrixOrder, EverythingPrecedesTheEndOfAList) {
 
 // Builds the matrix from `contents` and prints it; returns what was printed.
 std::string build_and_print(std::string_view contents) {
-    const std::span<const unsigned char> bytes(
-        reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
-    data_file file("thredmat.dat", bytes);
+    data_file file("thredmat.dat", bytes_of(contents));
     return printed_text([&](std::FILE* out) {
         try {
             build_matrix(file, out);
