@@ -29,20 +29,25 @@ void carry_out_commands(const command_actions& actions) {
     command_code current_command = command_code::no_command;
     while (current_command != command_code::quit) {
         current_command = read_command(*actions.keys, actions.structure_empty());
-        // clang-format off
-        switch (current_command) {
-        case command_code::add:        add_item(actions, stdin, stdout); break;
-        case command_code::remove:     actions.remove(); break;
-        case command_code::show:       actions.show(); break;
-        case command_code::invert:     actions.invert(); break;
-        case command_code::quit:       std::printf("%s", actions.good_bye); break;
-        case command_code::no_command: break;
-        }
-        // clang-format on
+        carry_out_command(actions, current_command, stdin, stdout);
     }
 }
 
 }  // namespace
+
+void carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
+                       std::FILE* out) {
+    // clang-format off
+    switch (command) {
+    case command_code::add:        add_item(actions, in, out); break;
+    case command_code::remove:     actions.remove(); break;
+    case command_code::show:       actions.show(); break;
+    case command_code::invert:     actions.invert(); break;
+    case command_code::quit:       std::fprintf(out, "%s", actions.good_bye); break;
+    case command_code::no_command: break;
+    }
+    // clang-format on
+}
 
 command_code command_for_key(const command_table& table, int key) {
     for (const key_binding& binding : table.bindings) {

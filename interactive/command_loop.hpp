@@ -65,6 +65,15 @@ struct command_actions {
 // good_bye are set, and invert is set when the key table can select it.
 void run_command_loop(const command_actions& actions);
 
+// Carries out one command that read_command chose: the add step (numbers from `in`,
+// its dialogue to `out`), remove, show, invert, or the good-bye text for quit, written
+// to `out`; no_command does nothing. The remove, show and invert actions write to
+// standard output themselves.
+// REQUIRES: what run_command_loop requires of `actions`; remove only on a structure
+// that holds an item, as read_command makes sure.
+void carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
+                       std::FILE* out);
+
 // The add command: read_item from `in`; a number that comes is handed to
 // actions.store and reported on `out`. When no number comes nothing is stored.
 // REQUIRES: actions.store, added_format and full_message are set; `in` and `out` are

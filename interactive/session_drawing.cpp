@@ -76,15 +76,9 @@ picture_album draw_session(const command_actions& actions, std::string_view keys
             break;
         }
         const held_items before = held();
-        // As the command loop does: r on an empty structure is answered, not run.
-        if (command == command_code::add) {
-            add_item(actions, typed_lines, stdout);
-        } else if (command == command_code::remove && !actions.structure_empty()) {
-            actions.remove();
-        } else if (command == command_code::show) {
-            actions.show();
-        } else if (command == command_code::invert && actions.invert != nullptr) {
-            actions.invert();
+        // read_command answers r on an empty structure itself and runs no remove.
+        if (command != command_code::remove || !actions.structure_empty()) {
+            carry_out_command(actions, command, typed_lines, stdout);
         }
         const held_items after = held();
         const std::string caption = command_caption(static_cast<int>(album.size()) + 1, key,
