@@ -50,30 +50,20 @@ add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
 
-# The reader of programs.list, the one list of the programs: one line a program, with
-# its name, folder, kind (report or interactive), Data file (- for none) and what it
-# shows. It sets LISTED_PROGRAMS (in the list's order), PROGRAM_COUNT and, for each
-# NAME, PROGRAM_FOLDER_NAME, PROGRAM_KIND_NAME, PROGRAM_DATA_NAME and
-# PROGRAM_DESCRIPTION_NAME. PROGRAMS_SUMMARY is the one-line summary of the packages,
-# with the number of programs taken from the list.
-file(STRINGS ${PROJECT_SOURCE_DIR}/programs.list program_lines ENCODING UTF-8)
-set(LISTED_PROGRAMS "")
-foreach(line IN LISTS program_lines)
-  if(line MATCHES "^(#|[ ]*$)")
-    continue()
-  endif()
-  if(NOT line MATCHES "^([a-z_]+)[ ]+([a-z_]+)[ ]+(report|interactive)[ ]+([^ ]+)[ ]+(.+)$")
-    message(FATAL_ERROR "programs.list: \"${line}\" is not NAME FOLDER KIND DATA DESCRIPTION "
-                        "with KIND report or interactive")
-  endif()
-  list(APPEND LISTED_PROGRAMS ${CMAKE_MATCH_1})
-  set(PROGRAM_FOLDER_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-  set(PROGRAM_KIND_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
-  set(PROGRAM_DATA_${CMAKE_MATCH_1} ${CMAKE_MATCH_4})
-  set(PROGRAM_DESCRIPTION_${CMAKE_MATCH_1} "${CMAKE_MATCH_5}")
-endforeach()
-list(LENGTH LISTED_PROGRAMS PROGRAM_COUNT)
-set(PROGRAMS_SUMMARY "${PROGRAM_COUNT} ${PROJECT_DESCRIPTION}")
+include(${CMAKE_CURRENT_LIST_DIR}/program_list.cmake)
+
+# Sets `variable` to the listed programs of the calling folder, in the list's order:
+# a folder builds the programs that the list puts in it.
+function(programs_of_this_folder variable)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(programs "")
+  foreach(name IN LISTS LISTED_PROGRAMS)
+    if(PROGRAM_FOLDER_${name} STREQUAL folder)
+      list(APPEND programs ${name})
+    endif()
+  endforeach()
+  set(${variable} ${programs} PARENT_SCOPE)
+endfunction()
 
 # The host's valgrind checks programs of the host only: a cross build (Windows, another
 # processor) has no memcheck tests.
@@ -99,6 +89,13 @@ function(add_module name)
   target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_warnings)
 endfunction()
 
+# add_drawing_module(NAME SOURCES file... [LIBRARIES lib...]): a module that draws a
+# structure for the HTML manual (pictures/); draw_structures links every one.
+function(add_drawing_module name)
+  add_module(${ARGV})
+  set_property(GLOBAL APPEND PROPERTY DRAWING_MODULES ${name})
+endfunction()
+
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   if(NOT name IN_LIST LISTED_PROGRAMS)
@@ -110,6 +107,8 @@ function(add_program name)
                         "${PROGRAM_FOLDER_${name}}/")
   endif()
   set_property(GLOBAL APPEND PROPERTY BUILT_PROGRAMS ${name})
+  # The program's drawing (pictures/programs/) may use whatever the program links.
+  set_property(GLOBAL PROPERTY PROGRAM_LIBRARIES_${name} ${arg_LIBRARIES})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_entry project_warnings)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
@@ -223,8 +222,7 @@ endfunction()
 # Every program of programs.list must have been declared by an add_program; each
 # must have whole-program cases, or a test named cases_missing.NAME fails (a failing
 # test rather than a failed configure, so that ./demo still builds a program whose
-# cases are being written); and the README's table of programs must say what the list
-# says.
+# cases are being written); and the README must name the groups of the list.
 function(check_program_list)
   get_property(built GLOBAL PROPERTY BUILT_PROGRAMS)
   foreach(name IN LISTS LISTED_PROGRAMS)
@@ -235,6 +233,8 @@ function(check_program_list)
     if(BUILD_TESTING AND NOT cases)
       if(PROGRAM_KIND_${name} STREQUAL report)
         set(where "${PROGRAM_FOLDER_${name}}/tests/golden/${name}/CASE/")
+      elseif(WIN32)
+        set(where "${PROGRAM_FOLDER_${name}}/tests/no_console/${name}/")
       else()
         set(where "${PROGRAM_FOLDER_${name}}/tests/sessions/${name}/CASE/")
       endif()
@@ -244,8 +244,10 @@ function(check_program_list)
     endif()
   endforeach()
   if(BUILD_TESTING)
-    add_test(NAME readme.program_table
-      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/check_readme_programs.sh ${PROJECT_SOURCE_DIR})
-    set_tests_properties(readme.program_table PROPERTIES LABELS docs)
+    add_test(NAME readme.groups
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/check_readme_groups.sh ${PROJECT_SOURCE_DIR})
+    add_test(NAME readme.groups_check_catches_drift
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/readme_check_catches_drift.sh ${PROJECT_SOURCE_DIR})
+    set_tests_properties(readme.groups readme.groups_check_catches_drift PROPERTIES LABELS docs)
   endif()
 endfunction()

@@ -3,10 +3,10 @@
 //
 //   draw_structures PROGRAM FOLDER [SESSION_SCRIPT]
 //
-// Builds PROGRAM's structure as the program does: from its Data file in the current
-// folder (the bundled samples), from its built-in data, or, for an interactive
-// program, from the keys and typed lines of a terminal session's script (the key and
-// line actions of interactive/tests/pty_script.hpp). Writes FOLDER/PROGRAM-NN.dot,
+// Builds PROGRAM's structure as the program does, by its drawing in pictures/programs/:
+// from its Data file in the current folder (the bundled samples), from its built-in
+// data, or, for an interactive program, from the keys and typed lines of a terminal
+// session's script (the key and line actions of interactive/tests/pty_script.hpp). Writes FOLDER/PROGRAM-NN.dot,
 // one Graphviz description a picture, NN counting from 01, and FOLDER/PROGRAM.pictures
 // with one line a picture: "PROGRAM-NN", a tab, the caption, a tab, the description.
 // A session's typed lines are kept in FOLDER/PROGRAM.typed, which the add steps read
@@ -15,18 +15,8 @@
 //
 // Built with the project, never installed: it is not one of the programs. Every
 // failure ends with one line on standard error and status 1, as in the programs.
-#include "card_tree/tree_drawing.hpp"
-#include "field_reader/data_file.hpp"
-#include "hash_tables/hash_drawing.hpp"
-#include "interactive/session_drawing.hpp"
-#include "letter_heap/heap_drawing.hpp"
-#include "numeric/numeric_drawing.hpp"
-#include "pictures/dot_writer.hpp"
+#include "pictures/program_drawing.hpp"
 #include "program_entry/program_entry.hpp"
-#include "sparse_matrix/column_search.hpp"
-#include "sparse_matrix/store_drawing.hpp"
-#include "tables/table_drawing.hpp"
-#include "threaded_matrix/matrix_drawing.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,44 +27,6 @@
 #include <string_view>
 
 namespace {
-
-// What the drawings of the interactive programs are fed: the keys of the session and
-// the stream of its typed lines.
-struct session_input {
-    std::string keys;
-    std::FILE* typed_lines = nullptr;
-};
-
-// clang-format off
-using drawing_function = picture_album (*)(const session_input& session);
-struct drawing {
-    const char* program;
-    drawing_function draw;
-};
-
-// One row a program; the three sparse programs differ only by their search.
-constexpr drawing drawings[] = {
-    {"thread_matrix",  [](const session_input&) { data_file file("thredmat.dat"); return draw_threaded_matrix(file, stdout); }},
-    {"sparse_bsearch", [](const session_input&) { data_file file("sparsmat.dat"); return draw_sparse_store(file, search_column_iterative, "search_column_iterative"); }},
-    {"sparse_rsearch", [](const session_input&) { data_file file("sparsmat.dat"); return draw_sparse_store(file, search_column_recursive, "search_column_recursive"); }},
-    {"sparse_scan",    [](const session_input&) { data_file file("sparsmat.dat"); return draw_sparse_store(file, search_column_linear_over, "search_column_linear"); }},
-    {"hash_sweep",     [](const session_input&) { data_file largest("TRIANG.DAT"); data_file smallest("TRIANG.DAT"); return draw_sweep_tables(largest, smallest, stdout); }},
-    {"hash_probe",     [](const session_input&) { return draw_probe_table(stdout); }},
-    {"matrix_list",    [](const session_input&) { return draw_row_major_matrix(); }},
-    {"horner",         [](const session_input&) { return draw_nesting(0.5); }},
-    {"sparse_dot",     [](const session_input&) { return draw_sparse_merge(); }},
-    {"card_tree",      [](const session_input&) { return draw_card_tree(stdout); }},
-    {"list_reverse",   [](const session_input& s) { return draw_linked_session(list_reverse_program, s.keys, s.typed_lines); }},
-    {"list_sorted",    [](const session_input& s) { return draw_linked_session(list_sorted_program, s.keys, s.typed_lines); }},
-    {"list_stack",     [](const session_input& s) { return draw_linked_session(list_stack_program, s.keys, s.typed_lines); }},
-    {"array_stack",    [](const session_input& s) { return draw_array_stack_session(s.keys, s.typed_lines); }},
-    {"letter_heap",    [](const session_input&) { data_file file("CHARACTS.DAT"); return draw_letter_heap(file, stdout); }},
-    {"gate_net",       [](const session_input&) { return draw_gate_network(); }},
-    {"bool_pair",      [](const session_input&) { return draw_truth_pair(); }},
-    {"array_add",      [](const session_input&) { return draw_array_sums(); }},
-    {"wrap_index",     [](const session_input&) { return draw_window_slots(); }},
-};
-// clang-format on
 
 // The command line, for the body that run_program calls.
 int argument_count = 0;
@@ -138,13 +90,14 @@ void draw() {
     const std::string program = arguments[1];
     const std::string stem = std::string(arguments[2]) + "/" + program;
     drawing_function draw_program = nullptr;
-    for (const drawing& row : drawings) {
-        if (program == row.program) {
-            draw_program = row.draw;
+    for (const program_drawing* row = program_drawings; row->program != nullptr; ++row) {
+        if (program == row->program) {
+            draw_program = row->draw;
         }
     }
     if (draw_program == nullptr) {
-        throw fatal_error(program, "no drawing of this program");
+        throw fatal_error(program, "no drawing of this program: write pictures/programs/" +
+                                       program + ".cpp");
     }
 
     session_input session;

@@ -1,25 +1,53 @@
 #!/usr/bin/env bash
-# Checks tools/programs.sh, the shell reader of the program list, on lists of its own
+# Checks tools/programs.sh, the one reader of the program list, on lists of its own
 # (through PROGRAM_LIST): each selection and column, the order of columns asked for,
 # blanks kept inside a description, a last line without a line end, and the refusals
-# (status 2 for an unknown selection or column, 1 for a list line that is not a
-# program line or a list that cannot be read). Then the real list, found by the
-# reader itself from any current folder.
+# (status 2 for an unknown selection or column, 1 for a list line that is refused or a
+# list that cannot be read). Every list is read by the build's side too
+# (print_program_list.cmake, which runs the reader as configure does), which must give
+# the same programs, column for column, and refuse the same lines with the reader's
+# own words. Then the real list, found by the reader itself from any current folder.
 #
-#   check_programs_reader.sh SOURCE_FOLDER
+#   check_programs_reader.sh SOURCE_FOLDER [CMAKE]
 set -uo pipefail
 root=$(cd "$1" && pwd)
 reader=$root/tools/programs.sh
+cmake=${2:-cmake}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/elsewhere"
 
-# $1 is the text of the list the cases read.
-list=$work/list
-make_list() { printf '%s' "$1" > "$list"; }
-
 failures=0
 count=0
+# $1 is the text of the list the cases read. The build's side reads it at once.
+list=$work/list
+make_list() {
+  printf '%s' "$1" > "$list"
+  local status=0 build_status=0
+  PROGRAM_LIST=$list bash "$reader" all name folder kind data group session description \
+    > "$work/rows" 2> "$work/refusal" || status=$?
+  "$cmake" -DPROGRAM_LIST_FILE="$list" -DOUTPUT="$work/build_rows" \
+    -P "$root/tests/print_program_list.cmake" > /dev/null 2> "$work/build_refusal" ||
+    build_status=$?
+  count=$((count + 1))
+  if [ "$status" -eq 0 ] && [ "$build_status" -eq 0 ]; then
+    if ! cmp -s "$work/rows" "$work/build_rows"; then
+      echo "the build reads list $count otherwise than the reader (< reader, > build):" >&2
+      diff "$work/rows" "$work/build_rows" | sed 's/^/  /' >&2
+      failures=$((failures + 1))
+    fi
+  elif [ "$status" -eq 0 ] || [ "$build_status" -eq 0 ]; then
+    echo "list $count: the reader gives status $status, the build $build_status:" >&2
+    cat "$work/refusal" "$work/build_refusal" | sed 's/^/  /' >&2
+    failures=$((failures + 1))
+  # CMake breaks its message into lines.
+  elif ! tr -s ' \n' '  ' < "$work/build_refusal" | grep -qF "$(cat "$work/refusal")"; then
+    echo "list $count: the build refuses it without the reader's line ($(cat "$work/refusal")):" >&2
+    sed 's/^/  /' "$work/build_refusal" >&2
+    failures=$((failures + 1))
+  fi
+}
+
 # case_ ARGUMENTS STATUS EXPECTED_STDOUT: runs the reader on the list from another
 # folder with the words of ARGUMENTS; a refusal (a status other than 0) must print
 # one line on standard error and nothing on standard output.
@@ -50,43 +78,53 @@ case_() {
 }
 
 T=$'\t'
-make_list "# name folder kind data description
+make_list "# name folder kind data group session description
 
-alpha    fa   report       -        a fixed report,  two  blanks kept
-beta${T}fb${T}report${T}B.DAT${T}columns apart by tabs
+alpha    fa   report       -        g_1  -     a fixed report,  two  blanks kept
+beta${T}fb${T}report${T}B.DAT${T}g_1${T}-${T}columns apart by tabs
 # a comment between programs
-gamma    fc   interactive  -        keys only
-delta    fd   interactive  D.DAT    keys and a file   
-epsilon  fe   report       E.DAT    the last line, without a line end"
+gamma    fc   interactive  -        g2   keys  keys only; [brackets and a semicolon]
+delta2   fd   interactive  D.DAT    g2   case_2  keys and a file, a tab${T}inside   
+epsilon  f3   report       E.DAT    g3   -     the last line, without a line end"
 
-case_ ''                         0 $'alpha\nbeta\ngamma\ndelta\nepsilon'
-case_ 'all'                      0 $'alpha\nbeta\ngamma\ndelta\nepsilon'
-case_ 'name'                     0 $'alpha\nbeta\ngamma\ndelta\nepsilon'
+case_ ''                         0 $'alpha\nbeta\ngamma\ndelta2\nepsilon'
+case_ 'all'                      0 $'alpha\nbeta\ngamma\ndelta2\nepsilon'
+case_ 'name'                     0 $'alpha\nbeta\ngamma\ndelta2\nepsilon'
 case_ 'report'                   0 $'alpha\nbeta\nepsilon'
-case_ 'interactive'              0 $'gamma\ndelta'
+case_ 'interactive'              0 $'gamma\ndelta2'
 case_ 'fixed'                    0 'alpha'
-case_ 'reading'                  0 $'beta\ndelta\nepsilon'
-case_ 'folder'                   0 $'fa\nfb\nfc\nfd\nfe'
-case_ 'reading data name'        0 "B.DAT${T}beta"$'\n'"D.DAT${T}delta"$'\n'"E.DAT${T}epsilon"
+case_ 'reading'                  0 $'beta\ndelta2\nepsilon'
+case_ 'folder'                   0 $'fa\nfb\nfc\nfd\nf3'
+case_ 'group'                    0 $'g_1\ng_1\ng2\ng2\ng3'
+case_ 'interactive session'      0 $'keys\ncase_2'
+case_ 'report session'           0 $'-\n-\n-'
+case_ 'reading data name'        0 "B.DAT${T}beta"$'\n'"D.DAT${T}delta2"$'\n'"E.DAT${T}epsilon"
 case_ 'interactive kind folder'  0 "interactive${T}fc"$'\n'"interactive${T}fd"
-case_ 'all description'          0 $'a fixed report,  two  blanks kept\ncolumns apart by tabs\nkeys only\nkeys and a file\nthe last line, without a line end'
+case_ 'all description'          0 "a fixed report,  two  blanks kept"$'\n'"columns apart by tabs"$'\n'"keys only; [brackets and a semicolon]"$'\n'"keys and a file, a tab${T}inside"$'\n'"the last line, without a line end"
 case_ 'fixed name name'          0 "alpha${T}alpha"
-case_ 'report name folder kind data description' 0 \
-  "alpha${T}fa${T}report${T}-${T}a fixed report,  two  blanks kept"$'\n'"beta${T}fb${T}report${T}B.DAT${T}columns apart by tabs"$'\n'"epsilon${T}fe${T}report${T}E.DAT${T}the last line, without a line end"
+case_ 'report name folder kind data group session description' 0 \
+  "alpha${T}fa${T}report${T}-${T}g_1${T}-${T}a fixed report,  two  blanks kept"$'\n'"beta${T}fb${T}report${T}B.DAT${T}g_1${T}-${T}columns apart by tabs"$'\n'"epsilon${T}f3${T}report${T}E.DAT${T}g3${T}-${T}the last line, without a line end"
 case_ 'reports'                  2 ''
 case_ 'report Name'              2 ''
 case_ 'name report'              2 ''
 case_ 'all fixed'                2 ''
 case_ 'report name -'            2 ''
 
-# Lines the reader must refuse, each in an otherwise good list.
-good="alpha    fa   report       -        a fixed report"$'\n'
+# Lines the reader must refuse, each in an otherwise good list, and the lines it must
+# take there.
+good="alpha    fa   report       -        g1   -      a fixed report"$'\n'
 for line in \
+  "beta     fb   report       -        g1   -" \
   "beta     fb   report       -" \
-  "beta     fb   reports      -        a kind that is none" \
-  "  beta   fb   report       -        a name that does not start the line" \
-  "Beta     fb   report       -        a name in capitals" \
-  "beta     f/b  report       -        a folder that is a path"; do
+  "beta     fb   reports      -        g1   -      a kind that is none" \
+  "  beta   fb   report       -        g1   -      a name that does not start the line" \
+  "Beta     fb   report       -        g1   -      a name in capitals" \
+  "2beta    fb   report       -        g1   -      a name that starts with a digit" \
+  "beta     f/b  report       -        g1   -      a folder that is a path" \
+  "beta     fb   report       -        G-1  -      a group that is no name" \
+  "beta     fb   report       -        g1   keys   a report program with a session" \
+  "beta     fb   interactive  -        g1   -      an interactive program without one" \
+  "alpha    fb   report       -        g1   -      a name listed twice"; do
   make_list "$good$line"$'\n'
   case_ 'all' 1 ''
   grep -q ':2: ' "$work/stderr" || {
@@ -94,6 +132,14 @@ for line in \
     failures=$((failures + 1))
   }
 done
+make_list "${good}beta fb report - g2 - b"$'\n'"gamma fc report - g1 - a group that comes back"$'\n'
+case_ 'all' 1 ''
+grep -q ':3: the lines of group g1 do not stand together' "$work/stderr" || {
+  echo "a group that comes back is not refused at its line: $(cat "$work/stderr")" >&2
+  failures=$((failures + 1))
+}
+make_list "${good}beta2_x fb_2 report - g1 - names with digits and _"$'\n'"gamma${T}fc${T}interactive${T}-${T}g1${T}keys_2${T}tabs"$'\n'
+case_ 'all name session' 0 "alpha${T}-"$'\n'"beta2_x${T}-"$'\n'"gamma${T}keys_2"
 rm "$list"
 case_ 'all' 1 ''
 

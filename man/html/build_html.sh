@@ -8,9 +8,13 @@
 #   build_html.sh MANDOC PAGES PICTURES PROGRAMS SOURCE OUTPUT
 #
 # PAGES is a manual folder (man1/, man7/); PICTURES holds what draw_program.sh drew
-# (PROGRAM.pictures, PROGRAM-NN.svg); PROGRAMS has one line a program: its name, its
-# kind (report or interactive) and what it shows, apart by tabs; SOURCE is this folder (style.css, reading_order). OUTPUT is
-# made anew: the pages as NAME.SECTION.html, style.css, pictures/ and index.html. The
+# (PROGRAM.pictures, PROGRAM-NN.svg); PROGRAMS has one line a program, in the order of
+# reading: its name, kind (report or interactive), group (words joined by _), whether
+# it has a page and whether it has pictures (yes or -), and what it shows, apart by
+# tabs; the groups stand in the order in which their programs come. SOURCE is this
+# folder (style.css). OUTPUT is made anew: the overview and the pages of the programs
+# of PROGRAMS as NAME.SECTION.html, style.css, pictures/ with the pictures of those
+# programs, and index.html; nothing else that lies in PAGES or PICTURES goes in. The
 # pages are static files: no script is needed to read them.
 set -euo pipefail
 mandoc=$1 pages=$2 pictures=$3 programs=$4 source=$5 output=$6
@@ -19,7 +23,6 @@ work=$output.new
 rm -rf "$work"
 mkdir -p "$work/pictures"
 cp "$source/style.css" "$work/"
-cp "$pictures"/*.svg "$work/pictures/" 2>/dev/null || true
 
 escaped() {
   local text=$1
@@ -30,21 +33,27 @@ escaped() {
   printf '%s' "$text"
 }
 
-# The order of reading and the groups, as reading_order gives them.
+# The order of reading, the groups, and the programs with a page and pictures.
 order=()
 group_titles=()
 group_members=()
-while IFS= read -r line; do
-  case $line in '' | '#'*) continue ;; esac
-  group_titles+=("${line%%:*}")
-  members=${line#*:}
-  group_members+=("$members")
-  for program in $members; do order+=("$program"); done
-done < "$source/reading_order"
-
-column_of() {
-  awk -F'\t' -v name="$1" -v column="$2" '$1 == name { print $column }' "$programs"
-}
+paged=" "
+pictured=" "
+while IFS=$'\t' read -r program _ group has_page has_pictures _; do
+  # A program without a page is left out until its page is written.
+  [ "$has_page" = yes ] || continue
+  order+=("$program")
+  paged="$paged$program "
+  [ "$has_pictures" != yes ] || pictured="$pictured$program "
+  last=$((${#group_titles[@]} - 1))
+  if [ "$last" -lt 0 ] || [ "${group_titles[$last]}" != "${group//_/ }" ]; then
+    group_titles+=("${group//_/ }")
+    group_members+=("")
+    last=$((last + 1))
+  fi
+  group_members[$last]="${group_members[$last]} $program"
+done < "$programs"
+has() { case $1 in *" $2 "*) return 0 ;; esac; return 1; }
 
 # The line above and below a program's page: the manual's entry point and the
 # neighbours in the order of reading.
@@ -91,17 +100,24 @@ pictures_section() {
   printf '</div>\n</section>\n'
 }
 
-for page in "$pages"/man1/*.1 "$pages"/man7/*.7; do
+rendered=("$pages/man7/structure_demos.7")
+for program in "${order[@]}"; do rendered+=("$pages/man1/$program.1"); done
+for page in "${rendered[@]}"; do
   file=${page##*/}
   program=${file%.*}
   raw=$("$mandoc" -Thtml -Oman=%N.%S.html,style=style.css "$page")
   extra_top=""
   extra_section=""
-  if [ -f "$pictures/$program.pictures" ]; then
-    extra_top=$(navigation "$program")
-    extra_section=$(pictures_section "$program" "$(column_of "$program" 2)")
-  elif [ "$file" != "$program.1" ]; then
+  if [ "$file" != "$program.1" ]; then
     extra_top='<nav class="manual-nav"><a href="index.html">All structures</a></nav>'
+  else
+    extra_top=$(navigation "$program")
+    if has "$pictured" "$program"; then
+      extra_section=$(pictures_section "$program" "$(column_of "$program" 2)")
+      while IFS=$'\t' read -r name _; do
+        cp "$pictures/$name.svg" "$work/pictures/"
+      done < "$pictures/$program.pictures"
+    fi
   fi
   printf '%s\n' "$raw" | EXTRA_TOP=$extra_top EXTRA_SECTION=$extra_section awk '
     { print }
@@ -140,7 +156,7 @@ HEAD
     for program in ${group_members[$k]}; do
       number=$((number + 1))
       thumbnail=""
-      if [ -f "$pictures/$program.pictures" ]; then
+      if has "$pictured" "$program"; then
         # The thumbnail is the fullest picture: the one with the largest drawing.
         best=0
         while IFS=$'\t' read -r candidate candidate_caption _; do
@@ -153,7 +169,7 @@ HEAD
           "$program" "$name" "$program" "$(escaped "$caption")")
       fi
       printf '<li>%s<p><span class="number">%d.</span> <a href="%s.1.html"><code>%s</code></a>: %s</p></li>\n' \
-        "$thumbnail" "$number" "$program" "$program" "$(escaped "$(column_of "$program" 3)")"
+        "$thumbnail" "$number" "$program" "$program" "$(escaped "$(column_of "$program" 6)")"
     done
     printf '</ul>\n'
   done

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the HTML manual in FOLDER: every local href and src of every page resolves
 # to a file of the manual, and a link to a #FRAGMENT to an id on that page; every
-# program of PROGRAMS (one line a program, its name first) has a page with at least
-# one picture under its PICTURES heading, each with alt text.
+# program of PROGRAMS that has a page has it in the manual, and every one that has
+# pictures shows at least one under its PICTURES heading, each with alt text (PROGRAMS:
+# one line a program, columns apart by tabs: name, kind, group, page and pictures, yes
+# or -, and what it shows).
 #
 #   check_links.sh FOLDER [PROGRAMS]
 #
@@ -41,12 +43,14 @@ for page in "$folder"/*.html; do
 done
 
 if [ -n "$programs" ]; then
-  while IFS=$'\t' read -r program _; do
+  while IFS=$'\t' read -r program _ _ has_page has_pictures _; do
+    [ "$has_page" = yes ] || continue
     page=$folder/$program.1.html
     if [ ! -f "$page" ]; then
       fault "$program has no page in the HTML manual"
       continue
     fi
+    [ "$has_pictures" = yes ] || continue
     pictures=$(sed -n '/id="PICTURES"/,/<\/section>/p' "$page" | grep -c '<img ')
     [ "$pictures" -gt 0 ] || fault "$program.1.html shows no picture under PICTURES"
     if sed -n '/id="PICTURES"/,/<\/section>/p' "$page" | grep '<img ' | grep -qE 'alt=""|<img (src="[^"]*")>'; then
