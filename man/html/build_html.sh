@@ -55,6 +55,10 @@ while IFS=$'\t' read -r program _ group has_page has_pictures _; do
 done < "$programs"
 has() { case $1 in *" $2 "*) return 0 ;; esac; return 1; }
 
+column_of() {
+  awk -F'\t' -v name="$1" -v column="$2" '$1 == name { print $column }' "$programs"
+}
+
 # The line above and below a program's page: the manual's entry point and the
 # neighbours in the order of reading.
 navigation() {

@@ -2,7 +2,8 @@
 # Checks the HTML manual in FOLDER: every local href and src of every page resolves
 # to a file of the manual, and a link to a #FRAGMENT to an id on that page; every
 # program of PROGRAMS that has a page has it in the manual, and every one that has
-# pictures shows at least one under its PICTURES heading, each with alt text (PROGRAMS:
+# pictures shows at least one under its PICTURES heading, each with alt text, and
+# index.html links each page with what its program shows (PROGRAMS:
 # one line a program, columns apart by tabs: name, kind, group, page and pictures, yes
 # or -, and what it shows).
 #
@@ -43,13 +44,17 @@ for page in "$folder"/*.html; do
 done
 
 if [ -n "$programs" ]; then
-  while IFS=$'\t' read -r program _ _ has_page has_pictures _; do
+  while IFS=$'\t' read -r program _ _ has_page has_pictures description; do
     [ "$has_page" = yes ] || continue
     page=$folder/$program.1.html
     if [ ! -f "$page" ]; then
       fault "$program has no page in the HTML manual"
       continue
     fi
+    # index.html names it with what it shows, as the list words it.
+    description=$(printf '%s' "$description" | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/"/\&quot;/g')
+    grep -qF "<a href=\"$program.1.html\"><code>$program</code></a>: $description</p>" "$folder/index.html" ||
+      fault "index.html does not say what $program shows"
     [ "$has_pictures" = yes ] || continue
     pictures=$(sed -n '/id="PICTURES"/,/<\/section>/p' "$page" | grep -c '<img ')
     [ "$pictures" -gt 0 ] || fault "$program.1.html shows no picture under PICTURES"

@@ -2,7 +2,7 @@
 # The checks of the HTML manual must fail a manual with faults: the fixture
 # faulty_manual/ has a missing page, a missing id, a missing picture, a picture that
 # cannot be drawn, a blank page and one too wide for a laptop's screen, and lists a
-# program without a page.
+# program without a page and one whose line in the index does not say what it shows.
 #
 #   checks_catch_faults.sh links
 #   checks_catch_faults.sh browser CHROMIUM
@@ -29,6 +29,7 @@ case $1 in
     expect "$output" "index.html: index.html#nowhere: no id nowhere in index.html"
     expect "$output" "index.html: missing.svg: no such file"
     expect "$output" "absent_program has no page"
+    expect "$output" "index.html does not say what undescribed shows"
     if grep -q "#top" <<<"$output" || grep -q "broken.svg" <<<"$output"; then
       echo "check_links.sh named a link that resolves:" >&2
       echo "$output" >&2
