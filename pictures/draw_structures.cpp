@@ -6,10 +6,10 @@
 // Builds PROGRAM's structure as the program does, by its drawing in pictures/programs/:
 // from its Data file in the current folder (the bundled samples), from its built-in
 // data, or, for an interactive program, from the keys and typed lines of a terminal
-// session's script (the key and line actions of interactive/tests/pty_script.hpp). Writes FOLDER/PROGRAM-NN.dot,
-// one Graphviz description a picture, NN counting from 01, and FOLDER/PROGRAM.pictures
-// with one line a picture: "PROGRAM-NN", a tab, the caption, a tab, the description.
-// A session's typed lines are kept in FOLDER/PROGRAM.typed, which the add steps read
+// session's script (the key and line actions of interactive/tests/pty_script.hpp). Writes
+// FOLDER/PROGRAM-NN.dot, one Graphviz description a picture, NN counting from 01, and
+// FOLDER/PROGRAM.pictures with one line a picture: "PROGRAM-NN", a tab, the caption, a tab, the
+// description. A session's typed lines are kept in FOLDER/PROGRAM.typed, which the add steps read
 // as the program reads standard input. What the program prints while it builds (echo
 // lines, a trace, the dialogue) goes to standard output.
 //
@@ -96,8 +96,8 @@ void draw() {
         }
     }
     if (draw_program == nullptr) {
-        throw fatal_error(program, "no drawing of this program: write pictures/programs/" +
-                                       program + ".cpp");
+        throw fatal_error(
+            program, "no drawing of this program: write pictures/programs/" + program + ".cpp");
     }
 
     session_input session;

@@ -1,8 +1,8 @@
-// The drawing of one program for the HTML manual: pictures/programs/PROGRAM.cpp
-// defines pictures_of_PROGRAM, which builds the program's structure as the program does and
-// draws it. The build writes the table of the drawings from the program list: a
-// listed program with a drawing has a row, in the list's order, and one without fails
-// the test pictures.PROGRAM.drawing_missing instead of the build.
+// The drawing of one program for the HTML manual: pictures/programs/PROGRAM.cpp defines
+// pictures_of_PROGRAM, which builds the program's structure as the program does and
+// draws it. The build writes the table of the drawings from the program list: a listed
+// program with a drawing has a row, in the list's order, and one without fails the test
+// pictures.PROGRAM.drawing_missing instead of the build.
 #pragma once
 
 #include "pictures/dot_writer.hpp"

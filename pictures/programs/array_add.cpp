@@ -2,4 +2,6 @@
 #include "pictures/program_drawing.hpp"
 #include "tables/table_drawing.hpp"
 
-picture_album pictures_of_array_add(const session_input& /*session*/) { return draw_array_sums(); }
+picture_album pictures_of_array_add(const session_input& /*session*/) {
+    return draw_array_sums();
+}

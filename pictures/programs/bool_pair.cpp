@@ -2,4 +2,6 @@
 #include "pictures/program_drawing.hpp"
 #include "tables/table_drawing.hpp"
 
-picture_album pictures_of_bool_pair(const session_input& /*session*/) { return draw_truth_pair(); }
+picture_album pictures_of_bool_pair(const session_input& /*session*/) {
+    return draw_truth_pair();
+}

@@ -2,4 +2,6 @@
 #include "card_tree/tree_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-picture_album pictures_of_card_tree(const session_input& /*session*/) { return draw_card_tree(stdout); }
+picture_album pictures_of_card_tree(const session_input& /*session*/) {
+    return draw_card_tree(stdout);
+}

@@ -2,4 +2,6 @@
 #include "numeric/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-picture_album pictures_of_horner(const session_input& /*session*/) { return draw_nesting(0.5); }
+picture_album pictures_of_horner(const session_input& /*session*/) {
+    return draw_nesting(0.5);
+}

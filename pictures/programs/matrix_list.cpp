@@ -2,4 +2,6 @@
 #include "numeric/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-picture_album pictures_of_matrix_list(const session_input& /*session*/) { return draw_row_major_matrix(); }
+picture_album pictures_of_matrix_list(const session_input& /*session*/) {
+    return draw_row_major_matrix();
+}

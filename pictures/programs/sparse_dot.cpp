@@ -2,4 +2,6 @@
 #include "numeric/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-picture_album pictures_of_sparse_dot(const session_input& /*session*/) { return draw_sparse_merge(); }
+picture_album pictures_of_sparse_dot(const session_input& /*session*/) {
+    return draw_sparse_merge();
+}

@@ -2,4 +2,6 @@
 #include "pictures/program_drawing.hpp"
 #include "tables/table_drawing.hpp"
 
-picture_album pictures_of_wrap_index(const session_input& /*session*/) { return draw_window_slots(); }
+picture_album pictures_of_wrap_index(const session_input& /*session*/) {
+    return draw_window_slots();
+}
