@@ -89,13 +89,6 @@ function(add_module name)
   target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_warnings)
 endfunction()
 
-# add_drawing_module(NAME SOURCES file... [LIBRARIES lib...]): a module that draws a
-# structure for the HTML manual (pictures/); draw_structures links every one.
-function(add_drawing_module name)
-  add_module(${ARGV})
-  set_property(GLOBAL APPEND PROPERTY DRAWING_MODULES ${name})
-endfunction()
-
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   if(NOT name IN_LIST LISTED_PROGRAMS)

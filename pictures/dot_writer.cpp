@@ -14,12 +14,14 @@ struct ink_colours {
 };
 
 // clang-format off
+// Every line colour is also a text colour, on its own fill and on the white ground, at a
+// contrast of 4.5:1 or more (the unit test of the writer measures it).
 //                                              line       fill
 constexpr std::array<ink_colours, 8> palette{{{"#222222", "#ffffff"},    // plain
-                                              {"#1f5fa8", "#dce8f7"},    // first_list
-                                              {"#b5471b", "#f8e2d6"},    // second_list
-                                              {"#8a6200", "#ffe08a"},    // marked
-                                              {"#9a9a9a", "#efefef"},    // faded
+                                              {"#1a4f8c", "#dce8f7"},    // first_list
+                                              {"#9a3a12", "#f8e2d6"},    // second_list
+                                              {"#6b4c00", "#ffe08a"},    // marked
+                                              {"#5e5e5e", "#efefef"},    // faded
                                               {"#222222", "#dcebf7"},    // band_1
                                               {"#222222", "#e2f1da"},    // band_2
                                               {"#222222", "#f6e1ee"}}};  // band_3
@@ -28,6 +30,10 @@ constexpr std::array<ink_colours, 8> palette{{{"#222222", "#ffffff"},    // plai
 const ink_colours& colours_of(ink which) {
     return palette[static_cast<std::size_t>(which)];
 }
+
+// A mark is never shown by colour alone: what is marked also gets a line three times
+// as thick, which a greyscale print keeps; what is faded gets a dashed outline.
+constexpr const char* marked_width = "3";
 
 std::string end_point_text(const end_point& point) {
     std::string text = dot_quoted(point.node);
@@ -39,6 +45,14 @@ std::string end_point_text(const end_point& point) {
 }
 
 }  // namespace
+
+const char* line_colour(ink which) {
+    return colours_of(which).line;
+}
+
+const char* fill_colour(ink which) {
+    return colours_of(which).fill;
+}
 
 ink band(int k) {
     constexpr std::array<ink, 3> bands{ink::band_1, ink::band_2, ink::band_3};
@@ -114,8 +128,17 @@ dot_graph::dot_graph(layout direction, std::string_view caption) : caption_(capt
 }
 
 void dot_graph::box(std::string_view id, std::string_view text, ink fill) {
-    statements_ += dot_quoted(id) + " [label=" + dot_quoted(text) + ", style=filled, fillcolor=\"" +
-                   colours_of(fill).fill + "\", color=\"" + colours_of(fill).line + "\"];\n";
+    statements_ += dot_quoted(id) + " [label=" + dot_quoted(text) +
+                   ", style=" + (fill == ink::faded ? "\"filled,dashed\"" : "filled") +
+                   ", fillcolor=\"" + colours_of(fill).fill + "\", color=\"" +
+                   colours_of(fill).line + "\"";
+    if (fill == ink::marked) {
+        statements_ += std::string(", penwidth=") + marked_width;
+    }
+    statements_ += "];\n";
+    if (fill != ink::faded) {
+        ++parts_;
+    }
 }
 
 void dot_graph::bare_text(std::string_view id, std::string_view text, ink colour) {
@@ -143,7 +166,14 @@ void dot_graph::table(std::string_view id, const std::vector<table_row>& rows) {
                 label += " COLSPAN=\"" + std::to_string(widest - row.size() + 1) + "\"";
             }
             label += std::string(" BGCOLOR=\"") + colours_of(cell.fill).fill + "\"";
+            if (cell.fill == ink::marked) {
+                label += std::string(" BORDER=\"") + marked_width + "\" COLOR=\"" +
+                         colours_of(cell.fill).line + "\"";
+            }
             label += '>';
+            if (!cell.text.empty() && cell.fill != ink::faded) {
+                ++parts_;
+            }
             // Graphviz takes no empty FONT element.
             if (!cell.text.empty()) {
                 label += "<FONT COLOR=\"" + std::string(colours_of(cell.fill).line) + "\">";
@@ -172,6 +202,9 @@ void dot_graph::edge(const end_point& from, const end_point& to, const edge_look
     if (look.dashed) {
         attributes += ", style=dashed";
     }
+    if (look.colour == ink::marked) {
+        attributes += std::string(", penwidth=") + marked_width;
+    }
     if (!look.label.empty()) {
         attributes += ", label=" + dot_quoted(look.label);
     }
@@ -195,5 +228,5 @@ void dot_graph::same_rank(const std::vector<std::string>& ids) {
 }
 
 picture dot_graph::finish(std::string description) {
-    return picture{std::move(caption_), std::move(description), statements_ + "}\n"};
+    return picture{std::move(caption_), std::move(description), statements_ + "}\n", parts_};
 }

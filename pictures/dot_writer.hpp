@@ -21,19 +21,29 @@
 #include <vector>
 
 // One picture of a structure: what the step was, the picture in words for a reader who
-// cannot see it (the page's alt text), and the graph.
+// cannot see it (the page's alt text), the graph, how many parts of the structure it
+// shows (boxes and filled cells, the faded ones not counted; the index's thumbnail is
+// the fullest picture), and what the program printed for this step (from the end of
+// the step before), which the page shows beside the picture.
 struct picture {
     std::string caption;
     std::string description;
     std::string dot;
+    int parts = 0;
+    std::string printed = {};
 };
 using picture_album = std::vector<picture>;
 
 // The palette: plain black on white; the two lists of a threaded structure; something
-// the step marks (the entry just placed, a collision, a found index); what is there but
-// not part of the structure; and bands that tell neighbouring groups apart (column
-// ranges, rows), used in turn.
+// the step marks (the entry just placed, a collision, a found index), which is also
+// drawn with a thick line; what is there but not part of the structure, also drawn
+// dashed; and bands that tell neighbouring groups apart (column ranges, rows), used in
+// turn.
 enum class ink { plain, first_list, second_list, marked, faded, band_1, band_2, band_3 };
+
+// The ink's colour for lines and text, and for fills, as "#rrggbb" (for a legend).
+const char* line_colour(ink which);
+const char* fill_colour(ink which);
 
 // The band ink for group `k`, 0 and up, the three bands in turn.
 ink band(int k);
@@ -89,6 +99,7 @@ public:
 private:
     std::string caption_;
     std::string statements_;
+    int parts_ = 0;
 };
 
 // `stem` followed by `number` in decimal: "n1", "slot 13". Also a way around GCC 12's

@@ -6,12 +6,20 @@
 // Builds PROGRAM's structure as the program does, by its drawing in pictures/programs/:
 // from its Data file in the current folder (the bundled samples), from its built-in
 // data, or, for an interactive program, from the keys and typed lines of a terminal
-// session's script (the key and line actions of interactive/tests/pty_script.hpp). Writes
-// FOLDER/PROGRAM-NN.dot, one Graphviz description a picture, NN counting from 01, and
-// FOLDER/PROGRAM.pictures with one line a picture: "PROGRAM-NN", a tab, the caption, a tab, the
-// description. A session's typed lines are kept in FOLDER/PROGRAM.typed, which the add steps read
-// as the program reads standard input. What the program prints while it builds (echo
-// lines, a trace, the dialogue) goes to standard output.
+// session's script (the key and line actions of interactive/tests/pty_script.hpp).
+// Writes into FOLDER:
+//   PROGRAM-NN.dot      one Graphviz description a picture, NN counting from 01;
+//   PROGRAM-NN.printed  what the program printed for that picture's step;
+//   PROGRAM.legend      first "steps" (the pictures are the steps of one run) or
+//                       "views" (of one finished structure), then one line a mark:
+//                       fill or line, its line and fill colours, its second cue
+//                       (thick, dashed or -) and its meaning, apart by tabs;
+//   PROGRAM.typed       a session's typed lines, which the add steps read as the
+//                       program reads standard input;
+//   PROGRAM.pictures    last, one line a picture: "PROGRAM-NN", the parts it shows,
+//                       the caption and the description, apart by tabs.
+// Every file is written aside and renamed into place, so each is whole or not there.
+// The report, what the program's operations printed, goes to standard output.
 //
 // Built with the project, never installed: it is not one of the programs. Every
 // failure ends with one line on standard error and status 1, as in the programs.
@@ -45,12 +53,29 @@ open_file open_or_fail(const std::string& path, const char* mode) {
     return stream;
 }
 
-// Writes `text` to the file `path` in full, or fails naming it.
+// Writes `text` to the file `path` in full, or fails naming it. The text is written
+// aside and renamed into place, so that `path` is whole or not there: a full disk or a
+// file size limit never leaves half a picture where the build would take it.
 void write_file(const std::string& path, std::string_view text) {
-    open_file stream = open_or_fail(path, "wb");
+    const std::string aside = path + ".part";
+    open_file stream = open_or_fail(aside, "wb");
     const bool written = std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size();
     if (!written || std::fclose(stream.release()) != 0) {
-        throw fatal_error(path, std::string("cannot write: ") + std::strerror(errno));
+        const int cause = errno;
+        std::remove(aside.c_str());
+        throw fatal_error(path, std::string("cannot write: ") + std::strerror(cause));
+    }
+    if (std::rename(aside.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        std::remove(aside.c_str());
+        throw fatal_error(path, std::string("cannot write: ") + std::strerror(cause));
+    }
+}
+
+// Writes `text` to standard output in full, or fails.
+void print(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        throw fatal_error("standard output", std::string("cannot write: ") + std::strerror(errno));
     }
 }
 
@@ -110,15 +135,32 @@ void draw() {
         session.typed_lines = typed_lines.get();
     }
 
-    const picture_album album = draw_program(session);
+    const program_pictures pictures = draw_program(session);
+    const std::string folder = arguments[2];
     std::string list;
-    for (std::size_t k = 0; k < album.size(); ++k) {
+    for (std::size_t k = 0; k < pictures.album.size(); ++k) {
+        const picture& shown = pictures.album[k];
         char number[16];
         std::snprintf(number, sizeof number, "-%02u", static_cast<unsigned>(k + 1));
         const std::string name = program + number;
-        write_file(std::string(arguments[2]) + "/" + name + ".dot", album[k].dot);
-        list += name + "\t" + album[k].caption + "\t" + album[k].description + "\n";
+        write_file(folder + "/" + name + ".dot", shown.dot);
+        write_file(folder + "/" + name + ".printed", shown.printed);
+        print(shown.printed);
+        list += name + "\t" + std::to_string(shown.parts) + "\t" + shown.caption + "\t" +
+                shown.description + "\n";
     }
+    print(pictures.printed_after);
+    std::string legend = pictures.steps ? "steps\n" : "views\n";
+    for (const legend_entry& entry : pictures.legend) {
+        legend += std::string(entry.line ? "line" : "fill") + "\t" + line_colour(entry.colour) +
+                  "\t" + fill_colour(entry.colour) + "\t" +
+                  (entry.colour == ink::marked  ? "thick"
+                   : entry.colour == ink::faded ? "dashed"
+                                                : "-") +
+                  "\t" + entry.meaning + "\n";
+    }
+    write_file(stem + ".legend", legend);
+    // The list comes last: a program whose list is there has every one of its files.
     write_file(stem + ".pictures", list);
 }
 

@@ -1,7 +1,8 @@
 // The drawing of one program for the HTML manual: pictures/programs/PROGRAM.cpp defines
-// pictures_of_PROGRAM, which builds the program's structure as the program does and
-// draws it. The build writes the table of the drawings from the program list: a listed
-// program with a drawing has a row, in the list's order, and one without fails the test
+// pictures_of_PROGRAM, which runs the program's own step operations on the program's
+// data, as the program does, and draws the structure between the steps. The build
+// writes the table of the drawings from the program list: a listed program with a
+// drawing has a row, in the list's order, and one without fails the test
 // pictures.PROGRAM.drawing_missing instead of the build.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // What the drawing of an interactive program is fed: the keys of its session and the
 // stream of the session's typed lines, which the add steps read as the program reads
@@ -19,7 +21,26 @@ struct session_input {
     std::FILE* typed_lines = nullptr;
 };
 
-using drawing_function = picture_album (*)(const session_input& session);
+// What a mark of the pictures means on this program's page: a fill (a box or a cell in
+// that ink) or a line (an edge in that ink), and the words for it.
+struct legend_entry {
+    ink colour;
+    bool line;
+    std::string meaning;
+};
+
+// A program's pictures: in the order drawn; whether they are the steps of one run, a
+// picture a step (as opposed to views of one finished structure); the legend of every
+// ink they use besides plain; and what the program printed after the last picture's
+// step. The report is the `printed` of every picture, in order, then `printed_after`.
+struct program_pictures {
+    picture_album album;
+    bool steps = false;
+    std::vector<legend_entry> legend;
+    std::string printed_after = {};
+};
+
+using drawing_function = program_pictures (*)(const session_input& session);
 
 struct program_drawing {
     const char* program;

@@ -75,12 +75,51 @@ navigation() {
   printf '</nav>\n'
 }
 
+# Each picture's file in the manual: identical pictures (the same SVG, byte for byte)
+# are stored once, under the name of the first, and every page shows that one.
+stored_pictures=$work/stored-pictures
+: > "$stored_pictures"
+for program in "${order[@]}"; do
+  has "$pictured" "$program" || continue
+  while IFS=$'\t' read -r name _; do
+    sum=$(cksum < "$pictures/$name.svg" | tr ' \t' '__')
+    stored=$(awk -F'\t' -v sum="$sum" '$3 == sum { print $2; exit }' "$stored_pictures")
+    if [ -z "$stored" ]; then
+      stored=$name
+      cp "$pictures/$name.svg" "$work/pictures/"
+    fi
+    printf '%s\t%s\t%s\n' "$name" "$stored" "$sum" >> "$stored_pictures"
+  done < "$pictures/$program.pictures"
+done
+stored_name() {
+  awk -F'\t' -v name="$1" '$1 == name { print $2 }' "$stored_pictures"
+}
+
+# The legend of a program's pictures: one entry a mark, its colour and its second cue
+# shown as the pictures show them, and what it means on this page.
+legend_list() {
+  local program=$1 kind line fill cue meaning style
+  printf '<ul class="legend">\n'
+  printf '<li><span class="swatch" style="background:#ffffff;border:1px solid #222222"></span> plain: a part of the structure</li>\n'
+  while IFS=$'\t' read -r kind line fill cue meaning; do
+    case $cue in thick) style="3px solid" ;; dashed) style="1px dashed" ;; *) style="1px solid" ;; esac
+    if [ "$kind" = line ]; then
+      printf '<li><span class="swatch line" style="border-top:%s %s"></span> %s</li>\n' \
+        "${style/1px/2px}" "$line" "$(escaped "$meaning")"
+    else
+      printf '<li><span class="swatch" style="background:%s;border:%s %s"></span> %s</li>\n' \
+        "$fill" "$style" "$line" "$(escaped "$meaning")"
+    fi
+  done < <(tail -n +2 "$pictures/$program.legend")
+  printf '</ul>\n'
+}
+
 # The PICTURES section of a program's page, from what its pictures show.
 pictures_section() {
-  local program=$1 kind=$2 name caption description widest=0 width count
+  local program=$1 kind=$2 name parts caption description widest=0 width count stored
   count=$(wc -l < "$pictures/$program.pictures")
   # A picture wider than half a laptop's page is given the page's width, one a row.
-  while IFS=$'\t' read -r name caption description; do
+  while IFS=$'\t' read -r name _; do
     width=$(sed -n 's/^<svg width="\([0-9]*\)pt".*/\1/p' "$pictures/$name.svg")
     [ "${width:-0}" -le "$widest" ] || widest=$width
   done < "$pictures/$program.pictures"
@@ -91,15 +130,17 @@ pictures_section() {
   printf '<h1 class="Sh" id="PICTURES"><a class="permalink" href="#PICTURES">PICTURES</a></h1>\n'
   if [ "$kind" = interactive ]; then
     printf '<p class="Pp">The structure after each command of the session in EXAMPLES, drawn from the very structure that <code class="Nm">%s</code> keeps, by its own functions.</p>\n' "$program"
-  elif [ "$count" -gt 1 ]; then
+  elif [ "$(head -n 1 "$pictures/$program.legend")" = steps ]; then
     printf '<p class="Pp">The structure step by step, drawn from the very structure that <code class="Nm">%s</code> builds from the bundled sample, by its own functions: the pictures and the report cannot disagree.</p>\n' "$program"
   else
     printf '<p class="Pp">The structure, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions.</p>\n' "$program"
   fi
+  legend_list "$program"
   printf '<div class="pictures %s">\n' "$layout"
-  while IFS=$'\t' read -r name caption description; do
-    printf '<figure><a href="pictures/%s.svg"><img src="pictures/%s.svg" alt="%s"></a></figure>\n' \
-      "$name" "$name" "$(escaped "$description")"
+  while IFS=$'\t' read -r name parts caption description; do
+    stored=$(stored_name "$name")
+    printf '<figure><a href="pictures/%s.svg"><img src="pictures/%s.svg" alt="%s"></a><figcaption>%s</figcaption></figure>\n' \
+      "$stored" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
   done < "$pictures/$program.pictures"
   printf '</div>\n</section>\n'
 }
@@ -118,9 +159,6 @@ for page in "${rendered[@]}"; do
     extra_top=$(navigation "$program")
     if has "$pictured" "$program"; then
       extra_section=$(pictures_section "$program" "$(column_of "$program" 2)")
-      while IFS=$'\t' read -r name _; do
-        cp "$pictures/$name.svg" "$work/pictures/"
-      done < "$pictures/$program.pictures"
     fi
   fi
   printf '%s\n' "$raw" | EXTRA_TOP=$extra_top EXTRA_SECTION=$extra_section awk '
@@ -147,7 +185,7 @@ done
 <body class="index">
 <h1>Structure demonstrations</h1>
 HEAD
-  printf '<p>%s small programs, each of which builds one classic data structure over fixed data and prints what it built. Every picture here is drawn from the very structure a program builds, by the program&#39;s own functions, on the bundled sample data: picture and report cannot disagree. Each program&#39;s manual page shows its pictures step by step beside the report, column by column.</p>\n' "${#order[@]}"
+  printf '<p>%s small programs, each of which builds one classic data structure over fixed data and prints what it built. Every picture here is drawn from the very structure a program builds, by the program&#39;s own functions, on the bundled sample data: picture and report cannot disagree. Each program&#39;s manual page shows its pictures, with a legend of their marks, beside the report, column by column; each thumbnail here is the program&#39;s fullest picture, the one that shows the most parts of its structure.</p>\n' "${#order[@]}"
   printf '<p>The Data files, the fatal messages and the conventions all the programs share are in <a href="structure_demos.7.html">structure_demos(7)</a>.</p>\n'
   printf '<h2>A suggested order of reading</h2>\n<p>From arrays of a few cells to a matrix threaded on two lists at once:</p>\n<ol class="reading-order">\n'
   for program in "${order[@]}"; do
@@ -161,12 +199,12 @@ HEAD
       number=$((number + 1))
       thumbnail=""
       if has "$pictured" "$program"; then
-        # The thumbnail is the fullest picture: the one with the largest drawing.
-        best=0
-        while IFS=$'\t' read -r candidate candidate_caption _; do
-          size=$(wc -c < "$pictures/$candidate.svg")
-          if [ "$size" -gt "$best" ]; then
-            best=$size name=$candidate caption=$candidate_caption
+        # The thumbnail is the fullest picture: the one that shows the most parts of
+        # the structure, the last of those that show as many.
+        best=-1
+        while IFS=$'\t' read -r candidate parts candidate_caption _; do
+          if [ "$parts" -ge "$best" ]; then
+            best=$parts name=$(stored_name "$candidate") caption=$candidate_caption
           fi
         done < "$pictures/$program.pictures"
         thumbnail=$(printf '<a class="thumbnail" href="%s.1.html"><img src="pictures/%s.svg" alt="%s: %s"></a>' \
@@ -180,5 +218,6 @@ HEAD
   printf '</body>\n</html>\n'
 } > "$work/index.html"
 
+rm -f "$stored_pictures"
 rm -rf "$output"
 mv "$work" "$output"

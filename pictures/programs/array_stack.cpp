@@ -1,7 +1,7 @@
 // array_stack: the array after each command of its session.
-#include "interactive/session_drawing.hpp"
+#include "pictures/session_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-picture_album pictures_of_array_stack(const session_input& session) {
-    return draw_array_stack_session(session.keys, session.typed_lines);
+program_pictures pictures_of_array_stack(const session_input& session) {
+    return {draw_array_stack_session(session.keys, session.typed_lines), true};
 }

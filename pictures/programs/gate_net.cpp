@@ -1,7 +1,7 @@
 // gate_net: the network, one record a gate.
 #include "pictures/program_drawing.hpp"
-#include "tables/table_drawing.hpp"
+#include "pictures/table_drawing.hpp"
 
-picture_album pictures_of_gate_net(const session_input& /*session*/) {
-    return draw_gate_network();
+program_pictures pictures_of_gate_net(const session_input& /*session*/) {
+    return {draw_gate_network(), true};
 }

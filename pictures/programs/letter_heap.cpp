@@ -1,9 +1,9 @@
 // letter_heap: the heap after each insertion and each removal of CHARACTS.DAT.
 #include "field_reader/data_file.hpp"
-#include "letter_heap/heap_drawing.hpp"
+#include "pictures/heap_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-picture_album pictures_of_letter_heap(const session_input& /*session*/) {
+program_pictures pictures_of_letter_heap(const session_input& /*session*/) {
     data_file file("CHARACTS.DAT");
-    return draw_letter_heap(file, stdout);
+    return {draw_letter_heap(file, stdout), true};
 }

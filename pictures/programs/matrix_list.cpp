@@ -1,7 +1,7 @@
 // matrix_list: the matrix and its row-major storage.
-#include "numeric/numeric_drawing.hpp"
+#include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-picture_album pictures_of_matrix_list(const session_input& /*session*/) {
-    return draw_row_major_matrix();
+program_pictures pictures_of_matrix_list(const session_input& /*session*/) {
+    return {draw_row_major_matrix(), true};
 }

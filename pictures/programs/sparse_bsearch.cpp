@@ -2,9 +2,9 @@
 #include "field_reader/data_file.hpp"
 #include "pictures/program_drawing.hpp"
 #include "sparse_matrix/column_search.hpp"
-#include "sparse_matrix/store_drawing.hpp"
+#include "pictures/store_drawing.hpp"
 
-picture_album pictures_of_sparse_bsearch(const session_input& /*session*/) {
+program_pictures pictures_of_sparse_bsearch(const session_input& /*session*/) {
     data_file file("sparsmat.dat");
-    return draw_sparse_store(file, search_column_iterative, "search_column_iterative");
+    return {draw_sparse_store(file, search_column_iterative, "search_column_iterative"), true};
 }

@@ -1,9 +1,9 @@
 // thread_matrix: the two threaded lists after each record of thredmat.dat.
 #include "field_reader/data_file.hpp"
 #include "pictures/program_drawing.hpp"
-#include "threaded_matrix/matrix_drawing.hpp"
+#include "pictures/matrix_drawing.hpp"
 
-picture_album pictures_of_thread_matrix(const session_input& /*session*/) {
+program_pictures pictures_of_thread_matrix(const session_input& /*session*/) {
     data_file file("thredmat.dat");
-    return draw_threaded_matrix(file, stdout);
+    return {draw_threaded_matrix(file, stdout), true};
 }

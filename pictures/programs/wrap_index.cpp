@@ -1,7 +1,7 @@
 // wrap_index: the indices and the slots they wrap into.
 #include "pictures/program_drawing.hpp"
-#include "tables/table_drawing.hpp"
+#include "pictures/table_drawing.hpp"
 
-picture_album pictures_of_wrap_index(const session_input& /*session*/) {
-    return draw_window_slots();
+program_pictures pictures_of_wrap_index(const session_input& /*session*/) {
+    return {draw_window_slots(), true};
 }

@@ -1,4 +1,4 @@
-#include "interactive/session_drawing.hpp"
+#include "pictures/session_drawing.hpp"
 
 #include "interactive/array_stack_store.hpp"
 #include "interactive/command_loop.hpp"

@@ -1,4 +1,4 @@
-#include "tables/table_drawing.hpp"
+#include "pictures/table_drawing.hpp"
 
 #include "tables/array_sums.hpp"
 #include "tables/gate_network.hpp"

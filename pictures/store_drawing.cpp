@@ -1,4 +1,4 @@
-#include "sparse_matrix/store_drawing.hpp"
+#include "pictures/store_drawing.hpp"
 
 #include <cassert>
 #include <string>

@@ -1,4 +1,4 @@
-#include "threaded_matrix/matrix_drawing.hpp"
+#include "pictures/matrix_drawing.hpp"
 
 #include <gtest/gtest.h>
 

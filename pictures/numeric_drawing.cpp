@@ -1,4 +1,4 @@
-#include "numeric/numeric_drawing.hpp"
+#include "pictures/numeric_drawing.hpp"
 
 #include "numeric/nested_polynomial.hpp"
 #include "numeric/row_major_matrix.hpp"

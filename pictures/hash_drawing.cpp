@@ -1,4 +1,4 @@
-#include "hash_tables/hash_drawing.hpp"
+#include "pictures/hash_drawing.hpp"
 
 #include "hash_tables/probe_table.hpp"
 #include "hash_tables/triangle_hash.hpp"

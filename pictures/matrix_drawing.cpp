@@ -1,4 +1,4 @@
-#include "threaded_matrix/matrix_drawing.hpp"
+#include "pictures/matrix_drawing.hpp"
 
 #include "threaded_matrix/threaded_matrix.hpp"
 

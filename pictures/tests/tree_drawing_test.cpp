@@ -1,4 +1,4 @@
-#include "card_tree/tree_drawing.hpp"
+#include "pictures/tree_drawing.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "letter_heap/heap_drawing.hpp"
+#include "pictures/heap_drawing.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "card_tree/tree_drawing.hpp"
+#include "pictures/tree_drawing.hpp"
 
 #include "card_tree/card_deal.hpp"
 

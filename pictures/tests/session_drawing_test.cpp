@@ -1,4 +1,4 @@
-#include "interactive/session_drawing.hpp"
+#include "pictures/session_drawing.hpp"
 
 #include <gtest/gtest.h>
 
