@@ -4,7 +4,11 @@
 
 #include "pictures/tests/dot_reading.hpp"
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -69,6 +73,77 @@ TEST(DotGraph, ShortRowsSpanTheTable) {
     EXPECT_NE(dot.find("<TD COLSPAN=\"3\""), std::string::npos);
     EXPECT_NE(dot.find("<TD COLSPAN=\"2\""), std::string::npos);
     EXPECT_EQ(dot.find("COLSPAN=\"1\""), std::string::npos);
+}
+
+// The relative luminance of "#rrggbb", as the contrast of text is measured on screens.
+double luminance(const std::string& colour) {
+    double total = 0;
+    const std::array<double, 3> weights{0.2126, 0.7152, 0.0722};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double channel =
+            static_cast<double>(std::strtol(colour.substr(1 + 2 * k, 2).c_str(), nullptr, 16)) /
+            255.0;
+        const double linear =
+            channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        total += weights[k] * linear;
+    }
+    return total;
+}
+
+double contrast(const std::string& a, const std::string& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every ink's line colour is also the colour of text: in a cell of its own fill, and as
+// an edge's label on the white ground. Both must read at 4.5:1 or more.
+TEST(Palette, EveryTextReadsOnItsGround) {
+    for (const ink which : {ink::plain, ink::first_list, ink::second_list, ink::marked, ink::faded,
+                            ink::band_1, ink::band_2, ink::band_3}) {
+        SCOPED_TRACE(line_colour(which));
+        EXPECT_GE(contrast(line_colour(which), fill_colour(which)), 4.5);
+        EXPECT_GE(contrast(line_colour(which), "#ffffff"), 4.5);
+    }
+}
+
+// A mark is never colour alone: a marked box, cell or edge is drawn thick, a faded box
+// dashed; plain ones are neither. Only what is not faded counts as a part.
+TEST(Marks, CarryASecondCue) {
+    dot_graph graph(layout::down, "");
+    graph.box("m", "marked", ink::marked);
+    graph.box("f", "faded", ink::faded);
+    graph.box("p", "plain");
+    graph.table("t", {{{"a", "", ink::marked}, {"b"}, {"c", "", ink::faded}}});
+    graph.edge({"m"}, {"p"}, {.kind = "changed", .colour = ink::marked});
+    graph.edge({"p"}, {"f"}, {.kind = "kept"});
+    const picture drawn = graph.finish("");
+    std::string line_of_m;
+    std::string line_of_f;
+    std::string line_of_p;
+    std::string changed;
+    std::string kept;
+    std::istringstream lines(drawn.dot);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("\"m\" [", 0) == 0)
+            line_of_m = line;
+        if (line.rfind("\"f\" [", 0) == 0)
+            line_of_f = line;
+        if (line.rfind("\"p\" [", 0) == 0)
+            line_of_p = line;
+        if (line.find("class=\"changed\"") != std::string::npos)
+            changed = line;
+        if (line.find("class=\"kept\"") != std::string::npos)
+            kept = line;
+    }
+    EXPECT_NE(line_of_m.find("penwidth=3"), std::string::npos);
+    EXPECT_NE(line_of_f.find("dashed"), std::string::npos);
+    EXPECT_EQ(line_of_p.find("penwidth"), std::string::npos);
+    EXPECT_EQ(line_of_p.find("dashed"), std::string::npos);
+    EXPECT_NE(changed.find("penwidth=3"), std::string::npos);
+    EXPECT_EQ(kept.find("penwidth"), std::string::npos);
+    EXPECT_NE(drawn.dot.find("BORDER=\"3\""), std::string::npos);
+    EXPECT_EQ(drawn.parts, 4);  // two boxes of three and two cells of three: not the faded
 }
 
 }  // namespace
