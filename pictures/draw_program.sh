@@ -23,7 +23,8 @@ shift
 mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 rm -f "$folder/$program".drawn "$folder/$program".pictures "$folder/$program".legend \
-  "$folder/$program"-*.dot "$folder/$program"-*.printed "$folder/$program"-*.svg
+  "$folder/$program".report "$folder/$program"-*.dot "$folder/$program"-*.printed \
+  "$folder/$program"-*.svg
 arguments=("$program" "$folder")
 [ "$session" = - ] || arguments+=("$session")
 # A drawing is the project's own code, run at build time: one that loops for ever (a

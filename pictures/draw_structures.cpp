@@ -14,6 +14,9 @@
 //                       "views" (of one finished structure), then one line a mark:
 //                       fill or line, its line and fill colours, its second cue
 //                       (thick, dashed or -) and its meaning, apart by tabs;
+//   PROGRAM.report      the report a line at a time, each line after the number of
+//                       the picture whose step printed its first byte (0: after the
+//                       last picture) and a tab;
 //   PROGRAM.typed       a session's typed lines, which the add steps read as the
 //                       program reads standard input;
 //   PROGRAM.pictures    last, one line a picture: "PROGRAM-NN", the parts it shows,
@@ -108,6 +111,36 @@ session_input read_session(const std::string& path, std::string& typed_text) {
     return session;
 }
 
+// The report as lines, each with the step that printed its first byte: "N\tTEXT" for
+// picture N (from 1), "0\tTEXT" for what came after the last picture. So the page
+// can mark, beside each picture, the lines its step wrote.
+std::string report_lines(const program_pictures& pictures) {
+    std::string lines;
+    bool line_open = false;
+    const auto add = [&](std::string_view printed, std::size_t step) {
+        for (const char character : printed) {
+            if (!line_open) {
+                lines += std::to_string(step) + "\t";
+                line_open = true;
+            }
+            if (character == '\n') {
+                lines += '\n';
+                line_open = false;
+            } else {
+                lines += character;
+            }
+        }
+    };
+    for (std::size_t k = 0; k < pictures.album.size(); ++k) {
+        add(pictures.album[k].printed, k + 1);
+    }
+    add(pictures.printed_after, 0);
+    if (line_open) {
+        lines += '\n';
+    }
+    return lines;
+}
+
 void draw() {
     if (argument_count < 3 || argument_count > 4) {
         throw std::runtime_error("usage: draw_structures PROGRAM FOLDER [SESSION_SCRIPT]");
@@ -150,6 +183,7 @@ void draw() {
                 shown.description + "\n";
     }
     print(pictures.printed_after);
+    write_file(stem + ".report", report_lines(pictures));
     std::string legend = pictures.steps ? "steps\n" : "views\n";
     for (const legend_entry& entry : pictures.legend) {
         legend += std::string(entry.line ? "line" : "fill") + "\t" + line_colour(entry.colour) +

@@ -22,7 +22,7 @@ mandoc=$1 pages=$2 pictures=$3 programs=$4 source=$5 output=$6
 work=$output.new
 rm -rf "$work"
 mkdir -p "$work/pictures"
-cp "$source/style.css" "$work/"
+cp "$source/style.css" "$source/step_through.js" "$work/"
 
 escaped() {
   local text=$1
@@ -136,13 +136,79 @@ pictures_section() {
     printf '<p class="Pp">The structure, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions.</p>\n' "$program"
   fi
   legend_list "$program"
+  local steps=no
+  [ "$(head -n 1 "$pictures/$program.legend")" != steps ] || [ "$count" -lt 2 ] || steps=yes
+  if [ "$steps" = yes ]; then
+    # The step-through: its controls stay hidden, and every step shows, until the
+    # script takes over (step_through.js).
+    printf '<div class="step-through">\n'
+    printf '<div class="stepper-controls" hidden><button type="button" data-go="first">First</button> <button type="button" data-go="previous">&#x25C0; Previous</button> <span class="step-count" aria-live="polite"></span> <button type="button" data-go="next">Next &#x25B6;</button> <button type="button" data-go="last">Last</button> <button type="button" data-go="play" aria-pressed="false">Play</button> <label>speed <select class="speed"><option value="2000">slow</option><option value="1000" selected>medium</option><option value="400">fast</option></select></label></div>\n'
+    printf '<div class="stepper-body">\n'
+  fi
+  printf '<p class="scroll-hint">Each picture opens at full size when followed; on a narrow screen a wide one scrolls sideways.</p>\n'
   printf '<div class="pictures %s">\n' "$layout"
+  local number=0
   while IFS=$'\t' read -r name parts caption description; do
+    number=$((number + 1))
     stored=$(stored_name "$name")
-    printf '<figure><a href="pictures/%s.svg"><img src="pictures/%s.svg" alt="%s"></a><figcaption>%s</figcaption></figure>\n' \
-      "$stored" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+    printf '<figure data-step="%d"><a href="pictures/%s.svg"><img src="pictures/%s.svg" alt="%s"></a><figcaption>%s</figcaption>' \
+      "$number" "$stored" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+    if [ "$steps" = yes ] && [ -s "$pictures/$name.printed" ]; then
+      printf '<pre class="step-lines">%s</pre>' "$(escaped "$(printed_of "$pictures/$name.printed")")"
+    fi
+    printf '</figure>\n'
   done < "$pictures/$program.pictures"
-  printf '</div>\n</section>\n'
+  printf '</div>\n'
+  if [ "$steps" = yes ]; then
+    if [ -s "$pictures/$program.report" ]; then
+      printf '<pre class="report" aria-label="the report, the lines of this step marked">'
+      while IFS=$'\t' read -r step text; do
+        printf '<span data-step="%s">%s</span>\n' "$step" "$(escaped "$text")"
+      done < "$pictures/$program.report"
+      printf '</pre>\n'
+    fi
+    printf '</div>\n</div>\n'
+  fi
+  printf '</section>\n'
+  [ "$steps" = no ] || questions_section "$program"
+}
+
+# What a step printed, for the page: its lines without the line ends before the first
+# and after the last.
+printed_of() {
+  local text
+  text=$(cat "$1")
+  printf '%s' "${text#"${text%%[!$'\n']*}"}"
+}
+
+# A few "what comes next?" questions from the steps themselves: the step a quarter,
+# half and three quarters of the way through, each answered by the program's own
+# next picture, folded so that no script is needed and the answer cannot be wrong.
+questions_section() {
+  local program=$1 total asked=" " k next name caption description stored printed
+  total=$(wc -l < "$pictures/$program.pictures")
+  [ "$total" -ge 3 ] || return 0
+  printf '<section class="Sh">\n'
+  printf '<h1 class="Sh" id="QUESTIONS"><a class="permalink" href="#QUESTIONS">QUESTIONS</a></h1>\n'
+  printf '<p class="Pp">What comes next? Each answer is the next step as <code class="Nm">%s</code> takes it.</p>\n<ol class="questions">\n' "$program"
+  for k in $((total / 4)) $((total / 2)) $((3 * total / 4)); do
+    [ "$k" -ge 1 ] && [ "$k" -lt "$total" ] || continue
+    case $asked in *" $k "*) continue ;; esac
+    asked="$asked$k "
+    next=$((k + 1))
+    caption=$(sed -n "${k}p" "$pictures/$program.pictures" | cut -f3)
+    IFS=$'\t' read -r name _ answer description < <(sed -n "${next}p" "$pictures/$program.pictures")
+    stored=$(stored_name "$name")
+    printf '<li><p>Step %d: %s. What does step %d do, and how does the structure look after it?</p>\n' \
+      "$k" "$(escaped "$caption")" "$next"
+    printf '<details><summary>The answer: step %d of %d</summary><figure><img src="pictures/%s.svg" alt="%s"><figcaption>%s</figcaption>' \
+      "$next" "$total" "$stored" "$(escaped "$description")" "$(escaped "$answer")"
+    if [ -s "$pictures/$name.printed" ]; then
+      printf '<pre class="step-lines">%s</pre>' "$(escaped "$(printed_of "$pictures/$name.printed")")"
+    fi
+    printf '</figure></details></li>\n'
+  done
+  printf '</ol>\n</section>\n'
 }
 
 rendered=("$pages/man7/structure_demos.7")
@@ -161,7 +227,10 @@ for page in "${rendered[@]}"; do
       extra_section=$(pictures_section "$program" "$(column_of "$program" 2)")
     fi
   fi
-  printf '%s\n' "$raw" | EXTRA_TOP=$extra_top EXTRA_SECTION=$extra_section awk '
+  extra_end=""
+  case $extra_section in *'class="step-through"'*) extra_end='<script src="step_through.js"></script>' ;; esac
+  printf '%s\n' "$raw" | EXTRA_TOP=$extra_top EXTRA_SECTION=$extra_section EXTRA_END=$extra_end awk '
+    /^<\/body>$/ && ENVIRON["EXTRA_END"] != "" { print ENVIRON["EXTRA_END"] }
     { print }
     /^<body>$/ && ENVIRON["EXTRA_TOP"] != "" { print ENVIRON["EXTRA_TOP"] }
     /^<h1 class="Sh" id="DESCRIPTION">/ { in_description = 1 }

@@ -8,8 +8,9 @@
 # browser profile; once everything has loaded, the test page's script looks at the
 # frame: every img must have loaded with a size, the page must show some text and
 # take room on the screen, and in a frame as wide as a laptop's screen (1280 pixels)
-# nothing may need scrolling sideways. The manual's own pages need no script; only this test page
-# has one. Chromium's sandbox needs an unprivileged user, so as root (CI) it runs
+# nothing may need scrolling sideways. The manual's own pages need no script to be
+# read (a page with steps has the step-through's, which only hides the steps not
+# shown). Chromium's sandbox needs an unprivileged user, so as root (CI) it runs
 # without it.
 set -u
 chromium=$1
@@ -43,7 +44,10 @@ document.getElementById("page").addEventListener("load", function () {
     var images = shown.images;
     for (var k = 0; k < images.length; ++k) {
       var image = images[k];
-      if (!image.complete || image.naturalWidth === 0 || image.getBoundingClientRect().width === 0) {
+      // A step that the step-through holds back, or an answer still folded, is hidden
+      // on purpose: it must load, but it takes no room until it is shown.
+      var held = image.closest("div.step-through.stepping figure:not(.current), details:not([open])");
+      if (!image.complete || image.naturalWidth === 0 || (!held && image.getBoundingClientRect().width === 0)) {
         faults.push("picture not shown: " + image.getAttribute("src"));
       }
     }
