@@ -89,6 +89,20 @@ function(add_module name)
   target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_warnings)
 endfunction()
 
+# install_without_comment(PATH): a stripped install of the program at PREFIX/PATH also
+# drops its .comment section, where every compiled object left the name of its
+# compiler (strip keeps it), as Debian's packages do.
+function(install_without_comment path)
+  if(CMAKE_OBJCOPY AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${path}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
+endfunction()
+
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   if(NOT name IN_LIST LISTED_PROGRAMS)
@@ -107,16 +121,7 @@ function(add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   target_link_options(${name} PRIVATE ${STATIC_LINK_OPTION})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  # strip keeps the .comment section, where every compiled object left the name of its
-  # compiler; a stripped install drops it too, as Debian's packages do.
-  if(CMAKE_OBJCOPY AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-    install(CODE "
-      if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\"
-                        COMMAND_ERROR_IS_FATAL ANY)
-      endif()")
-  endif()
+  install_without_comment(${CMAKE_INSTALL_BINDIR}/${name})
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden/${name})
   if(PROGRAM_KIND_${name} STREQUAL report)
     add_report_checks(${name})

@@ -2,6 +2,7 @@
 // programs build, by the same library functions, on the same data.
 //
 //   draw_structures PROGRAM FOLDER [SESSION_SCRIPT]
+//   draw_structures --programs
 //
 // Builds PROGRAM's structure as the program does, by its drawing in pictures/programs/:
 // from its Data file in the current folder (the bundled samples), from its built-in
@@ -22,10 +23,14 @@
 //   PROGRAM.pictures    last, one line a picture: "PROGRAM-NN", the parts it shows,
 //                       the caption and the description, apart by tabs.
 // Every file is written aside and renamed into place, so each is whole or not there.
-// The report, what the program's operations printed, goes to standard output.
+// The report, what the program's operations printed, goes to standard output. With
+// --programs it prints the programs it draws instead, one a line: the name, report or
+// interactive, and the Data file (- for none), apart by tabs.
 //
-// Built with the project, never installed: it is not one of the programs. Every
-// failure ends with one line on standard error and status 1, as in the programs.
+// Built with the project and installed as the engine of structure_pictures (in
+// libexec/, not bin/): it is not one of the programs. Every failure ends with one line
+// on standard error and status 1, as in the programs, and under PROGRAM's name once
+// PROGRAM is one it draws.
 #include "pictures/program_drawing.hpp"
 #include "program_entry/program_entry.hpp"
 
@@ -142,15 +147,25 @@ std::string report_lines(const program_pictures& pictures) {
 }
 
 void draw() {
+    // The programs it draws, one a line, for structure_pictures to check its argument.
+    if (argument_count == 2 && std::string_view(arguments[1]) == "--programs") {
+        for (const program_drawing* row = program_drawings; row->program != nullptr; ++row) {
+            print(std::string(row->program) +
+                  (row->interactive ? "\tinteractive\t" : "\treport\t") + row->data + "\n");
+        }
+        return;
+    }
     if (argument_count < 3 || argument_count > 4) {
         throw std::runtime_error("usage: draw_structures PROGRAM FOLDER [SESSION_SCRIPT]");
     }
     const std::string program = arguments[1];
     const std::string stem = std::string(arguments[2]) + "/" + program;
     drawing_function draw_program = nullptr;
+    bool interactive = false;
     for (const program_drawing* row = program_drawings; row->program != nullptr; ++row) {
         if (program == row->program) {
             draw_program = row->draw;
+            interactive = row->interactive;
         }
     }
     if (draw_program == nullptr) {
@@ -158,6 +173,11 @@ void draw() {
             program, "no drawing of this program: write pictures/programs/" + program + ".cpp");
     }
 
+    if (interactive != (argument_count == 4)) {
+        throw std::runtime_error(interactive ? "an interactive program is drawn from a session "
+                                               "script of its keys and typed lines: give one"
+                                             : "a report program takes no session script");
+    }
     session_input session;
     open_file typed_lines;
     if (argument_count == 4) {
@@ -203,5 +223,14 @@ void draw() {
 int main(int argc, char** argv) {
     argument_count = argc;
     arguments = argv;
-    return run_program("draw_structures", draw);
+    // A drawing runs the program's own operations, so a fault of its data is told as the
+    // program tells it, under the program's name.
+    const char* name = "draw_structures";
+    for (const program_drawing* row = program_drawings; argc > 1 && row->program != nullptr;
+         ++row) {
+        if (std::string_view(argv[1]) == row->program) {
+            name = row->program;
+        }
+    }
+    return run_program(name, draw);
 }

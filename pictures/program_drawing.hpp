@@ -45,6 +45,8 @@ using drawing_function = program_pictures (*)(const session_input& session);
 struct program_drawing {
     const char* program;
     drawing_function draw;
+    bool interactive;  // drawn from a session's keys and lines, which it must be given
+    const char* data;  // the Data file it reads from the current folder, or "-" for none
 };
 
 // The drawings, ended by a row whose program is null.

@@ -5,7 +5,7 @@
 # and index.html, the learner's entry point: the programs in their groups, each with
 # a thumbnail and its one line, in the suggested order.
 #
-#   build_html.sh MANDOC PAGES PICTURES PROGRAMS SOURCE OUTPUT
+#   build_html.sh MANDOC PAGES PICTURES PROGRAMS SOURCE OUTPUT [TOOL...]
 #
 # PAGES is a manual folder (man1/, man7/); PICTURES holds what draw_program.sh drew
 # (PROGRAM.pictures, PROGRAM-NN.svg); PROGRAMS has one line a program, in the order of
@@ -14,10 +14,13 @@
 # tabs; the groups stand in the order in which their programs come. SOURCE is this
 # folder (style.css). OUTPUT is made anew: the overview and the pages of the programs
 # of PROGRAMS as NAME.SECTION.html, style.css, pictures/ with the pictures of those
-# programs, and index.html; nothing else that lies in PAGES or PICTURES goes in. The
-# pages are static files: no script is needed to read them.
+# programs, the page of each TOOL (man1/TOOL.1, structure_pictures), and index.html;
+# nothing else that lies in PAGES or PICTURES goes in. No script is needed to read a
+# page: the step-through's only shows one step at a time.
 set -euo pipefail
 mandoc=$1 pages=$2 pictures=$3 programs=$4 source=$5 output=$6
+shift 6
+tools=("$@")
 
 work=$output.new
 rm -rf "$work"
@@ -100,14 +103,14 @@ pictures_intro() {
 }
 
 rendered=("$pages/man7/structure_demos.7")
-for program in "${order[@]}"; do rendered+=("$pages/man1/$program.1"); done
+for program in "${order[@]}" ${tools[@]+"${tools[@]}"}; do rendered+=("$pages/man1/$program.1"); done
 for page in "${rendered[@]}"; do
   file=${page##*/}
   program=${file%.*}
   raw=$("$mandoc" -Thtml -Oman=%N.%S.html,style=style.css "$page")
   extra_top=""
   extra_section=""
-  if [ "$file" != "$program.1" ]; then
+  if [ "$file" != "$program.1" ] || ! has "$paged" "$program"; then
     extra_top='<nav class="manual-nav"><a href="index.html">All structures</a></nav>'
   else
     extra_top=$(navigation "$program")
@@ -144,6 +147,9 @@ done
 HEAD
   printf '<p>%s small programs, each of which builds one classic data structure over fixed data and prints what it built. Every picture here is drawn from the very structure a program builds, by the program&#39;s own functions, on the bundled sample data: picture and report cannot disagree. Each program&#39;s manual page shows its pictures, with a legend of their marks, beside the report, column by column; each thumbnail here is the program&#39;s fullest picture, the one that shows the most parts of its structure.</p>\n' "${#order[@]}"
   printf '<p>The Data files, the fatal messages and the conventions all the programs share are in <a href="structure_demos.7.html">structure_demos(7)</a>.</p>\n'
+  for tool in ${tools[@]+"${tools[@]}"}; do
+    printf '<p>Pictures of your own data, as one page: <a href="%s.1.html">%s(1)</a>.</p>\n' "$tool" "$tool"
+  done
   printf '<h2>A suggested order of reading</h2>\n<p>From arrays of a few cells to a matrix threaded on two lists at once:</p>\n<ol class="reading-order">\n'
   for program in "${order[@]}"; do
     printf '<li><a href="%s.1.html">%s</a></li>\n' "$program" "$program"

@@ -113,7 +113,8 @@ questions_section() {
     case $asked in *" $k "*) continue ;; esac
     asked="$asked$k "
     next=$((k + 1))
-    caption=$(sed -n "${k}p" "$pictures/$program.pictures" | cut -f3)
+    # A caption that names its step already ("step 4: ...") is not numbered twice.
+    caption=$(sed -n "${k}p" "$pictures/$program.pictures" | cut -f3 | sed 's/^step [0-9]*: //')
     IFS=$'\t' read -r name _ answer description < <(sed -n "${next}p" "$pictures/$program.pictures")
     stored=$(picture_src "$name")
     printf '<li><p>Step %d: %s. What does step %d do, and how does the structure look after it?</p>\n' \
