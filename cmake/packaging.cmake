@@ -78,6 +78,10 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# structure_pictures draws with Graphviz's dot; the programs need nothing, so Graphviz
+# is recommended rather than required (the command names the package when it is
+# missing).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS graphviz)
 # Static programs need no library; a dynamically linked build gets its libraries'
 # packages from dpkg-shlibdeps.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
