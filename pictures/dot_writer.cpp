@@ -44,6 +44,35 @@ std::string end_point_text(const end_point& point) {
     return text;
 }
 
+// The caption under a picture is broken at blanks into lines of about `width`
+// characters, so that a long caption never makes a small picture wide (the page shows
+// it whole as well, in the figure's caption).
+constexpr std::size_t caption_width = 40;
+
+std::string wrapped(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t line_length = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view word = text.substr(start, end - start);
+        if (line_length > 0 && line_length + 1 + word.size() > width) {
+            lines += '\n';
+            line_length = 0;
+        } else if (line_length > 0) {
+            lines += ' ';
+            ++line_length;
+        }
+        lines += word;
+        line_length += word.size();
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 const char* line_colour(ink which) {
@@ -118,7 +147,7 @@ dot_graph::dot_graph(layout direction, std::string_view caption) : caption_(capt
     statements_ += "digraph picture {\n";
     statements_ += "graph [rankdir=";
     statements_ += direction == layout::across ? "LR" : "TB";
-    statements_ += ", label=" + dot_quoted(caption_);
+    statements_ += ", label=" + dot_quoted(wrapped(caption_, caption_width));
     statements_ +=
         ", labelloc=b, ordering=out, fontname=\"Helvetica\", fontsize=16, nodesep=0.25, "
         "ranksep=0.35, "

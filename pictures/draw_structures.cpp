@@ -196,8 +196,11 @@ void draw() {
         char number[16];
         std::snprintf(number, sizeof number, "-%02u", static_cast<unsigned>(k + 1));
         const std::string name = program + number;
-        write_file(folder + "/" + name + ".dot", shown.dot);
-        write_file(folder + "/" + name + ".printed", shown.printed);
+        std::string path = folder;
+        path += '/';
+        path += name;
+        write_file(path + ".dot", shown.dot);
+        write_file(path + ".printed", shown.printed);
         print(shown.printed);
         list += name + "\t" + std::to_string(shown.parts) + "\t" + shown.caption + "\t" +
                 shown.description + "\n";

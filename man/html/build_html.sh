@@ -96,7 +96,7 @@ pictures_intro() {
   if [ "$kind" = interactive ]; then
     printf '<p class="Pp">The structure after each command of the session in EXAMPLES, drawn from the very structure that <code class="Nm">%s</code> keeps, by its own functions.</p>\n' "$program"
   elif [ "$order" = steps ]; then
-    printf '<p class="Pp">The structure step by step, drawn from the very structure that <code class="Nm">%s</code> builds from the bundled sample, by its own functions: the pictures and the report cannot disagree.</p>\n' "$program"
+    printf '<p class="Pp">The structure step by step, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions, from the bundled sample and, where the captions say so, from an example of this page: the pictures and the report cannot disagree.</p>\n' "$program"
   else
     printf '<p class="Pp">The structure, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions.</p>\n' "$program"
   fi

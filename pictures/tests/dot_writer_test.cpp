@@ -118,24 +118,21 @@ TEST(Marks, CarryASecondCue) {
     graph.edge({"m"}, {"p"}, {.kind = "changed", .colour = ink::marked});
     graph.edge({"p"}, {"f"}, {.kind = "kept"});
     const picture drawn = graph.finish("");
-    std::string line_of_m;
-    std::string line_of_f;
-    std::string line_of_p;
-    std::string changed;
-    std::string kept;
-    std::istringstream lines(drawn.dot);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("\"m\" [", 0) == 0)
-            line_of_m = line;
-        if (line.rfind("\"f\" [", 0) == 0)
-            line_of_f = line;
-        if (line.rfind("\"p\" [", 0) == 0)
-            line_of_p = line;
-        if (line.find("class=\"changed\"") != std::string::npos)
-            changed = line;
-        if (line.find("class=\"kept\"") != std::string::npos)
-            kept = line;
-    }
+    // The line that starts with `start`, or holds `part`.
+    const auto line_with = [&](const std::string& part, bool at_start) {
+        std::istringstream lines(drawn.dot);
+        for (std::string line; std::getline(lines, line);) {
+            if (at_start ? line.rfind(part, 0) == 0 : line.find(part) != std::string::npos) {
+                return line;
+            }
+        }
+        return std::string();
+    };
+    const std::string line_of_m = line_with("\"m\" [", true);
+    const std::string line_of_f = line_with("\"f\" [", true);
+    const std::string line_of_p = line_with("\"p\" [", true);
+    const std::string changed = line_with("class=\"changed\"", false);
+    const std::string kept = line_with("class=\"kept\"", false);
     EXPECT_NE(line_of_m.find("penwidth=3"), std::string::npos);
     EXPECT_NE(line_of_f.find("dashed"), std::string::npos);
     EXPECT_EQ(line_of_p.find("penwidth"), std::string::npos);
@@ -144,6 +141,33 @@ TEST(Marks, CarryASecondCue) {
     EXPECT_EQ(kept.find("penwidth"), std::string::npos);
     EXPECT_NE(drawn.dot.find("BORDER=\"3\""), std::string::npos);
     EXPECT_EQ(drawn.parts, 4);  // two boxes of three and two cells of three: not the faded
+}
+
+// A long caption is broken at blanks under the picture, so that it never widens a small
+// picture, and kept whole as the picture's caption for the page.
+TEST(DotGraph, BreaksALongCaptionUnderThePicture) {
+    const std::string caption =
+        "sample, removal 1: removed H; t moved from 8 to the top, sank to 3, then to 6";
+    dot_graph graph(layout::down, caption);
+    const picture drawn = graph.finish("");
+    EXPECT_EQ(drawn.caption, caption);
+    const std::size_t at = drawn.dot.find("label=\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string label = drawn.dot.substr(at + 7, drawn.dot.find('"', at + 7) - at - 7);
+    std::string joined;
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (std::size_t end = label.find("\\n");; end = label.find("\\n", start)) {
+        const std::string line = label.substr(start, end == std::string::npos ? end : end - start);
+        longest = std::max(longest, line.size());
+        joined += (joined.empty() ? "" : " ") + line;
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 2;
+    }
+    EXPECT_LE(longest, 40U);
+    EXPECT_EQ(joined, caption);
 }
 
 }  // namespace
