@@ -27,7 +27,7 @@ struct heap_view {
     std::span<const char> heap;  // positions 0 to the size; position 0 unused
     const heap_path& way;        // the positions the placed letter passed
     bool rising;
-    std::size_t moved_from;   // the position the last letter left for the top; 0: none
+    std::size_t moved_from;    // the position the last letter left for the top; 0: none
     const std::string* taken;  // the letters taken out so far; null on an insertion
     std::string_view data;     // the Data file's contents, shown when not empty
 };
@@ -88,8 +88,7 @@ picture draw_heap(const heap_view& view) {
         graph.edge({"array"}, {position_id(1)}, {.shown = false});
     }
     for (std::size_t k = 1; k <= size; ++k) {
-        graph.box(position_id(k), letter_text(view.heap[k]) + "\n" + std::to_string(k),
-                  fill_of(k));
+        graph.box(position_id(k), letter_text(view.heap[k]) + "\n" + std::to_string(k), fill_of(k));
         if (k > 1) {
             // Where the letter went along this link, its arrow stands for the link.
             graph.edge({position_id(k / 2)}, {position_id(k)},
@@ -105,8 +104,8 @@ picture draw_heap(const heap_view& view) {
     }
     std::string lowest = size > 0 ? position_id(size) : "array";
     if (view.moved_from > 0) {
-        graph.box("left", letter_text(view.heap[placed]) + "\nwas " +
-                              std::to_string(view.moved_from),
+        graph.box("left",
+                  letter_text(view.heap[placed]) + "\nwas " + std::to_string(view.moved_from),
                   ink::faded);
         graph.edge({position_id(view.moved_from / 2)}, {"left"},
                    {.kind = "left", .colour = ink::faded, .dashed = true});
@@ -146,8 +145,7 @@ heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view d
         std::string caption = caption_start() + "inserted " + letter_text(inserted->letter) +
                               " at position " + std::to_string(rise.front());
         caption += rise.size() > 1 ? ", rose" + way_in_words(rise) : ", no exchange";
-        drawn.album.push_back(
-            draw_heap({caption, heap_positions(), rise, true, 0, nullptr, data}));
+        drawn.album.push_back(draw_heap({caption, heap_positions(), rise, true, 0, nullptr, data}));
         drawn.album.back().printed = printed.take();
     }
     std::string taken;
@@ -161,11 +159,11 @@ heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view d
         } else {
             caption += "; " + letter_text(heap[removed.sink.back()]) + " moved from " +
                        std::to_string(removed.moved_from) + " to the top";
-            caption += removed.sink.size() > 1 ? ", sank" + way_in_words(removed.sink)
-                                               : ", no exchange";
+            caption +=
+                removed.sink.size() > 1 ? ", sank" + way_in_words(removed.sink) : ", no exchange";
         }
-        drawn.album.push_back(draw_heap(
-            {caption, heap, removed.sink, false, removed.moved_from, &taken, data}));
+        drawn.album.push_back(
+            draw_heap({caption, heap, removed.sink, false, removed.moved_from, &taken, data}));
         drawn.album.back().printed = printed.take();
     }
     file.close();
