@@ -30,7 +30,17 @@ struct heap_view {
     std::size_t moved_from;    // the position the last letter left for the top; 0: none
     const std::string* taken;  // the letters taken out so far; null on an insertion
     std::string_view data;     // the Data file's contents, shown when not empty
+    std::string_view line;     // the step's trace line, shown with the data
 };
+
+// The trace line in what a step printed: without the line ends around it.
+std::string_view line_of(std::string_view printed) {
+    const std::size_t first = printed.find_first_not_of('\n');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return printed.substr(first, printed.find_last_not_of('\n') + 1 - first);
+}
 
 // " to 3, then to 6": the positions after the first of `way`.
 std::string way_in_words(const heap_path& way) {
@@ -65,8 +75,11 @@ picture draw_heap(const heap_view& view) {
     std::string words = view.caption + ".";
     if (!view.data.empty()) {
         graph.bare_text("data", "CHARACTS.DAT holds: " + std::string(view.data));
-        graph.edge({"data"}, {"array"}, {.shown = false});
-        words += " CHARACTS.DAT holds " + std::string(view.data) + ".";
+        graph.bare_text("line", "the step prints: " + std::string(view.line));
+        graph.edge({"data"}, {"line"}, {.shown = false});
+        graph.edge({"line"}, {"array"}, {.shown = false});
+        words += " CHARACTS.DAT holds " + std::string(view.data) + "; the step prints \"" +
+                 std::string(view.line) + "\".";
     }
     table_row positions{{"position"}};
     table_row letters{{"letter"}};
@@ -135,25 +148,28 @@ picture draw_heap(const heap_view& view) {
 heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view data) {
     heap_run drawn;
     step_output printed;
-    const auto caption_start = [&] {
-        return std::string(run) + ", step " + std::to_string(drawn.album.size() + 1) + ": ";
-    };
     start_heap();
+    std::size_t count = 0;
     while (const std::optional<heap_insertion> inserted =
                insert_next_letter(file, printed.stream())) {
         const heap_path& rise = inserted->rise;
-        std::string caption = caption_start() + "inserted " + letter_text(inserted->letter) +
-                              " at position " + std::to_string(rise.front());
+        std::string caption = std::string(run) + ", letter " + std::to_string(++count) +
+                              ": inserted " + letter_text(inserted->letter) + " at position " +
+                              std::to_string(rise.front());
         caption += rise.size() > 1 ? ", rose" + way_in_words(rise) : ", no exchange";
-        drawn.album.push_back(draw_heap({caption, heap_positions(), rise, true, 0, nullptr, data}));
-        drawn.album.back().printed = printed.take();
+        std::string lines = printed.take();
+        drawn.album.push_back(
+            draw_heap({caption, heap_positions(), rise, true, 0, nullptr, data, line_of(lines)}));
+        drawn.album.back().printed = std::move(lines);
     }
     std::string taken;
+    count = 0;
     while (letters_in_heap() > 0) {
         const heap_removal removed = remove_smallest(printed.stream());
         taken += removed.letter;
         const std::span<const char> heap = heap_positions();
-        std::string caption = caption_start() + "removed " + letter_text(removed.letter);
+        std::string caption = std::string(run) + ", removal " + std::to_string(++count) +
+                              ": removed " + letter_text(removed.letter);
         if (removed.sink.empty()) {
             caption += "; the heap is empty";
         } else {
@@ -162,9 +178,10 @@ heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view d
             caption +=
                 removed.sink.size() > 1 ? ", sank" + way_in_words(removed.sink) : ", no exchange";
         }
-        drawn.album.push_back(
-            draw_heap({caption, heap, removed.sink, false, removed.moved_from, &taken, data}));
-        drawn.album.back().printed = printed.take();
+        std::string lines = printed.take();
+        drawn.album.push_back(draw_heap({caption, heap, removed.sink, false, removed.moved_from,
+                                         &taken, data, line_of(lines)}));
+        drawn.album.back().printed = std::move(lines);
     }
     file.close();
     drawn.printed_after = printed.take();

@@ -25,13 +25,16 @@ struct heap_run {
 
 // Runs the program's steps over `file`, from an empty heap until it is empty again,
 // and draws the heap after each. Every caption starts with `run`, which names the run
-// on a page with more than one; when `data` is not empty, every picture also shows it
-// as the contents of the Data file. Throws fatal_error as the steps do.
+// on a page with more than one, then the letter's number (insertions) or the
+// removal's. When `data` is not empty, every picture also shows it as the contents of
+// the Data file, and the trace line its step printed. Throws fatal_error as the steps
+// do.
 heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view data);
 
 // The pictures of letter_heap's page: the run over `sample`, the program's own, whose
 // pictures carry the program's report; then a run over a Data file that holds
-// `example`, whose pictures show it and add nothing to the report. The legend says
+// `example`, whose pictures show it, each with its own trace line, and add nothing to
+// the report. The legend says
 // what every mark means.
 // REQUIRES: `example` is one line of printable text.
 program_pictures draw_letter_heap(data_file& sample, std::string_view example);

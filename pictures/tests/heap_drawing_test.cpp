@@ -363,21 +363,30 @@ TEST(LetterHeapPage, SampleRunThenTheExampleWithItsData) {
         printed_text([&](std::FILE* out) { build_and_empty_heap(again, out); });
     std::string printed;
     for (std::size_t k = 0; k < 16; ++k) {
-        EXPECT_EQ(page.album[k].caption.rfind("sample, step " + std::to_string(k + 1) + ":", 0), 0U)
+        const std::string number = k < 8 ? numbered("letter ", k + 1) : numbered("removal ", k - 7);
+        EXPECT_EQ(page.album[k].caption.rfind("sample, " + number + ":", 0), 0U)
             << page.album[k].caption;
         EXPECT_EQ(read_dot(page.album[k].dot).nodes.count("data"), 0U);
         printed += page.album[k].printed;
     }
     EXPECT_EQ(printed + page.printed_after, report);
+    // The example's trace, a line a step, as the manual gives it.
+    const std::vector<std::string> example_lines = {
+        "d:   1   d",     "c:   2   c d", "c:   3   c d c", "a:   4   a c c d",
+        "a:   3   c d c", "c:   2   c d", "c:   1   d",     "d:   0  "};
     std::size_t rises = 0;
     for (std::size_t k = 16; k < page.album.size(); ++k) {
         const picture& shown = page.album[k];
         SCOPED_TRACE(shown.caption);
-        EXPECT_EQ(shown.caption.rfind("dcca, step " + std::to_string(k - 15) + ":", 0), 0U);
+        const std::string number =
+            k < 20 ? numbered("letter ", k - 15) : numbered("removal ", k - 19);
+        EXPECT_EQ(shown.caption.rfind("dcca, " + number + ":", 0), 0U);
         EXPECT_EQ(shown.printed, "");
         const read_graph graph = read_dot(shown.dot);
         ASSERT_EQ(graph.nodes.count("data"), 1U);
         EXPECT_EQ(graph.nodes.at("data").at(0), "CHARACTS.DAT holds: dcca");
+        ASSERT_EQ(graph.nodes.count("line"), 1U);
+        EXPECT_EQ(graph.nodes.at("line").at(0), "the step prints: " + example_lines.at(k - 16));
         for (const read_edge& edge : graph.edges) {
             rises += edge.kind == "rise" ? 1U : 0U;
         }
