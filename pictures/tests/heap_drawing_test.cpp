@@ -68,7 +68,7 @@ std::string fill_of_box(const std::string& dot, const std::string& id) {
 heap_picture read_heap(const picture& shown) {
     heap_picture read;
     read.graph = read_dot(shown.dot);
-    for (std::size_t k = 1; read.graph.nodes.count(numbered("p", k)) > 0; ++k) {
+    for (std::size_t k = 1; read.graph.nodes.contains(numbered("p", k)); ++k) {
         const std::string text = read.graph.nodes.at(numbered("p", k)).at(0);
         EXPECT_EQ(text.substr(1), numbered("\n", k)) << "the box of position " << k;
         read.letters += text.at(0);
@@ -78,7 +78,7 @@ heap_picture read_heap(const picture& shown) {
     // Two rows of equal width: "position" and the numbers, "letter" and the letters.
     read.array.assign(array.begin() + static_cast<std::ptrdiff_t>(array.size() / 2) + 1,
                       array.end());
-    read.has_taken = read.graph.nodes.count("taken") > 0;
+    read.has_taken = read.graph.nodes.contains("taken");
     if (read.has_taken) {
         const auto taken = cells_of(shown.dot, "taken");
         EXPECT_EQ(taken.at(0).first, "taken out");
@@ -100,7 +100,7 @@ std::vector<std::size_t> way_of(const heap_picture& read, const std::string& kin
     }
     std::vector<std::string> ids;
     for (const std::string& start : starts) {
-        if (ends.count(start) == 0) {
+        if (!ends.contains(start)) {
             ids.push_back(start);
             const std::vector<std::string> walked = read.graph.walk(start, kind);
             ids.insert(ids.end(), walked.begin(), walked.end());
@@ -114,6 +114,7 @@ std::vector<std::size_t> way_of(const heap_picture& read, const std::string& kin
         }
     }
     std::vector<std::size_t> way;
+    way.reserve(ids.size());
     for (const std::string& id : ids) {
         way.push_back(std::stoul(id.substr(1)));
     }
@@ -251,7 +252,7 @@ TEST_P(HeapPictures, DrawTheWayThroughThePositionsThatChanged) {
         }
         for (std::size_t k = 1; k <= read.letters.size(); ++k) {
             const bool filled = read.box_fills[k - 1] != fill_colour(ink::plain);
-            EXPECT_EQ(filled, on_way.count(k) > 0) << "the box of position " << k;
+            EXPECT_EQ(filled, on_way.contains(k)) << "the box of position " << k;
             EXPECT_EQ(read.array.at(k - 1).second, read.box_fills[k - 1])
                 << "the cell of position " << k;
         }
