@@ -17,20 +17,23 @@ bool is_letter(int character) {
 }
 
 // Stores `letter`, just counted into heap_size, at position heap_size and moves it up
-// while it is less than its parent's letter.
-void sift_up(char letter) {
+// while it is less than its parent's letter; returns the positions it passed.
+heap_path sift_up(char letter) {
     if (heap.size() <= heap_size) {
         heap.resize(heap_size + 1);
     }
     heap[heap_size] = letter;
     std::size_t p = heap_size;
     std::size_t q = p / 2;
+    heap_path passed{p};
     // Strictly less: a letter equal to its parent's stops, so ties keep their order.
     while (p > 1 && heap[p] < heap[q]) {
         std::swap(heap[p], heap[q]);
         p = q;
         q = p / 2;
+        passed.push_back(p);
     }
+    return passed;
 }
 
 void print_heap(std::FILE* out) {
@@ -41,10 +44,15 @@ void print_heap(std::FILE* out) {
 
 }  // namespace
 
-void sift_down(std::span<char> heap_array, std::size_t first, std::size_t last) {
+heap_path sift_down(std::span<char> heap_array, std::size_t first, std::size_t last) {
     assert(first >= 1);
     assert(last < heap_array.size());
+    heap_path passed;
+    if (first > last) {
+        return passed;
+    }
     std::size_t a = first;
+    passed.push_back(a);
     while (a <= last / 2) {
         const std::size_t l = 2 * a;
         // A position with only its left child compares that child with itself.
@@ -52,51 +60,71 @@ void sift_down(std::span<char> heap_array, std::size_t first, std::size_t last) 
         // The left child wins a tie.
         const std::size_t s = heap_array[l] > heap_array[r] ? r : l;
         if (!(heap_array[s] < heap_array[a])) {
-            return;
+            break;
         }
         std::swap(heap_array[s], heap_array[a]);
         a = s;
+        passed.push_back(a);
     }
+    return passed;
 }
 
-void build_and_empty_heap(data_file& file, std::FILE* out, const heap_observer& after_step) {
-    assert(out != nullptr);
+void start_heap() {
     heap.assign(1, '\0');
     heap_size = 0;
+}
 
+std::size_t letters_in_heap() {
+    return heap_size;
+}
+
+std::span<const char> heap_positions() {
+    return {heap.data(), heap_size + 1};
+}
+
+std::optional<heap_insertion> insert_next_letter(data_file& file, std::FILE* out) {
+    assert(out != nullptr);
     for (;;) {
         // The byte read last, 0 to 255, or the end: kept wider than a byte so that the
         // byte 255 stays a byte and only the real end stops the reading.
         const int current_char = file.read_char();
         if (current_char == data_file::end_of_file) {
-            break;
+            std::fprintf(out, "\n\n");
+            return std::nullopt;
         }
         if (is_letter(current_char)) {
             const char letter = static_cast<char>(current_char);
             std::fprintf(out, "\n%c:  ", letter);
             ++heap_size;
-            sift_up(letter);
+            heap_insertion inserted{letter, sift_up(letter)};
             // The count is printed as an int; past INT_MAX letters it would wrap.
             std::fprintf(out, "%2d  ", static_cast<int>(heap_size));
             print_heap(out);
-            if (after_step) {
-                after_step({true, letter, std::span<const char>(heap.data(), heap_size + 1)});
-            }
+            return inserted;
         }
     }
-    std::fprintf(out, "\n\n");
+}
 
+heap_removal remove_smallest(std::FILE* out) {
+    assert(out != nullptr);
+    assert(heap_size > 0);
+    heap_removal removed{heap[1], heap_size > 1 ? heap_size : 0, {}};
+    std::fprintf(out, "%c:  %2d  ", removed.letter, static_cast<int>(heap_size - 1));
+    heap[1] = heap[heap_size];
+    --heap_size;
+    removed.sink = sift_down(heap, 1, heap_size);
+    print_heap(out);
+    std::fprintf(out, "\n");
+    return removed;
+}
+
+void build_and_empty_heap(data_file& file, std::FILE* out) {
+    assert(out != nullptr);
+    start_heap();
+    while (insert_next_letter(file, out)) {
+    }
     while (heap_size > 0) {
-        const char smallest = heap[1];
-        std::fprintf(out, "%c:  %2d  ", smallest, static_cast<int>(heap_size - 1));
-        heap[1] = heap[heap_size];
-        --heap_size;
-        sift_down(heap, 1, heap_size);
-        print_heap(out);
-        std::fprintf(out, "\n");
-        if (after_step) {
-            after_step({false, smallest, std::span<const char>(heap.data(), heap_size + 1)});
-        }
+        remove_smallest(out);
     }
     file.close();
 }

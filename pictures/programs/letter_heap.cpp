@@ -1,9 +1,10 @@
-// letter_heap: the heap after each insertion and each removal of CHARACTS.DAT.
+// letter_heap: the heap after each insertion and each removal of CHARACTS.DAT, then of
+// the manual's own example, the letters d, c, c and a, in which letters rise.
 #include "field_reader/data_file.hpp"
 #include "pictures/heap_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
 program_pictures pictures_of_letter_heap(const session_input& /*session*/) {
-    data_file file("CHARACTS.DAT");
-    return {draw_letter_heap(file, stdout), true};
+    data_file sample("CHARACTS.DAT");
+    return draw_letter_heap(sample, "dcca");
 }
