@@ -32,8 +32,8 @@ void carry_out_commands(const command_actions& actions) {
 
 }  // namespace
 
-command_step carry_out_command(const command_actions& actions, command_code command,
-                               std::FILE* in, std::FILE* out) {
+command_step carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
+                               std::FILE* out) {
     command_step step{command};
     switch (command) {
     case command_code::add:

@@ -87,16 +87,15 @@ command_step answer_key(const command_actions& actions, int key, std::FILE* in, 
 // no_command does nothing.
 // REQUIRES: what run_command_loop requires of `actions`; remove only on a structure
 // that holds an item, as answer_key makes sure.
-command_step carry_out_command(const command_actions& actions, command_code command,
-                               std::FILE* in, std::FILE* out);
+command_step carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
+                               std::FILE* out);
 
 // The add command: read_item from `in`; a number that comes is handed to
 // actions.store and reported on `out`. Gives the number stored; nothing when no number
 // came or the structure could not take it.
 // REQUIRES: actions.store, added_format and full_message are set; `in` and `out` are
 // open streams.
-std::optional<std::int16_t> add_item(const command_actions& actions, std::FILE* in,
-                                     std::FILE* out);
+std::optional<std::int16_t> add_item(const command_actions& actions, std::FILE* in, std::FILE* out);
 
 // Gives the console its line mode for the number (console_line_mode), writes
 // "   New item:  " to `out` and scans one number from `in` (scan_integer).

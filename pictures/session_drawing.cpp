@@ -146,8 +146,7 @@ program_pictures draw_linked_session(const linked_program& program, const linked
             return step.command != command_code::add && was != before.end() &&
                    was->second != after.at(from);
         };
-        const std::string caption =
-            step_caption(number, key, step, names.structure, list_values());
+        const std::string caption = step_caption(number, key, step, names.structure, list_values());
         dot_graph graph(layout::across, caption);
         graph.bare_text("head", names.head);
         graph.bare_text("end", "none");
@@ -168,8 +167,7 @@ program_pictures draw_linked_session(const linked_program& program, const linked
         const list_node* source = nullptr;
         std::string source_name = names.head;
         std::size_t k = 0;
-        for (const list_node* node = linked_list_first(); node != nullptr;
-             node = node->next, ++k) {
+        for (const list_node* node = linked_list_first(); node != nullptr; node = node->next, ++k) {
             const std::string id = numbered("n", k + 1);
             ink fill = ink::plain;
             if (added && node == insertion.node) {
@@ -210,7 +208,8 @@ program_pictures draw_array_stack_session(const session_input& session) {
     session_pictures pictures;
     std::int16_t count_before = array_stack_count();
     draw_session(
-        array_stack_actions, session, pictures, [&](int number, char key, const command_step& step) {
+        array_stack_actions, session, pictures,
+        [&](int number, char key, const command_step& step) {
             const std::int16_t count = array_stack_count();
             const std::string caption = step_caption(number, key, step, "stack", stack_values());
             dot_graph graph(layout::down, caption);
@@ -227,18 +226,18 @@ program_pictures draw_array_stack_session(const session_input& session) {
                 if (fill == ink::marked) {
                     marked_words = numbered(" Place ", place) + " holds the item just pushed.";
                 }
-                numbers.push_back({std::to_string(place), "", fill});
-                items.push_back({std::to_string(places[static_cast<std::size_t>(place)]),
-                                 numbered("p", place), fill});
+                // top points at the place's number, in the row that faces stack_count.
+                numbers.push_back({std::to_string(place), numbered("p", place), fill});
+                items.push_back(
+                    {std::to_string(places[static_cast<std::size_t>(place)]), "", fill});
             }
             graph.table("places", {numbers, items});
             graph.bare_text("count", numbered("stack_count = ", count));
             const bool moved = count != count_before;
             if (count > 0) {
-                graph.edge({"count"}, {"places", numbered("p", count)},
-                           {.kind = "top",
-                            .colour = moved ? ink::marked : ink::plain,
-                            .label = "top"});
+                graph.edge(
+                    {"count"}, {"places", numbered("p", count)},
+                    {.kind = "top", .colour = moved ? ink::marked : ink::plain, .label = "top"});
                 pictures.used_line[static_cast<std::size_t>(ink::marked)] |= moved;
             }
             count_before = count;

@@ -123,9 +123,9 @@ TEST(Placement, GoesBeforeTest) {
 
 struct walk_case {
     const char* name;
-    std::vector<int> steps;  // build the list first
-    int value;               // then insert this
-    std::size_t passed;      // the nodes the walk passes
+    std::vector<int> steps;    // build the list first
+    int value;                 // then insert this
+    std::size_t passed;        // the nodes the walk passes
     std::optional<int> after;  // the value whose next now points at the new node; none: the head
     friend void PrintTo(const walk_case& c, std::ostream* out) { *out << c.name; }
 };

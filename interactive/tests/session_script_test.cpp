@@ -61,9 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadScript, testing::Values(
 // clang-format on
 
 TEST(ReadScript, SetUpLinesAndSignalsByTheCallersNames) {
-    const session_script script =
-        read_script("stdin repeat 7\\n 3\nignore TWO\nmemory limit 64\nkey a\nsignal ONE TWO\n",
-                    test_signal);
+    const session_script script = read_script(
+        "stdin repeat 7\\n 3\nignore TWO\nmemory limit 64\nkey a\nsignal ONE TWO\n", test_signal);
     EXPECT_EQ(script.input, stream_setup::repeated);
     EXPECT_EQ(script.repeated_text, "7\n");
     EXPECT_EQ(script.repeat_count, 3);

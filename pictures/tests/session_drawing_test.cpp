@@ -210,8 +210,9 @@ TEST(ArrayStackSessionPictures, MarkThePlacePushedAndTheMovedCount) {
     const temporary_file lines = typed("1\n2\n3\n4\n5\n6\n7\n8\n");
     ASSERT_NE(lines, nullptr);
     program_pictures pictures;
-    printed_on_standard_output(
-        [&] { pictures = draw_array_stack_session({"aaaaaaaasrrq", lines.get()}); });
+    printed_on_standard_output([&] {
+        pictures = draw_array_stack_session({"aaaaaaaasrrq", lines.get()});
+    });
     const picture_album& album = pictures.album;
     ASSERT_EQ(album.size(), 11U);
     EXPECT_EQ(pictures.printed_after, "Good-bye!\n");
@@ -252,14 +253,19 @@ TEST(ArrayStackSessionPictures, MarkThePlacePushedAndTheMovedCount) {
         ASSERT_EQ(cells.size(), 16U);
         EXPECT_EQ(cells[0], "place");
         EXPECT_EQ(cells[8], "item");
-        // Which item cells are marked, and which faded: the cells come in order, so
-        // each <TD> of the table is read with its fill.
+        // Which places are marked, and which faded, by the fills of the table's cells
+        // in order: "place", 1 to 7, "item", then the item of each place.
         const std::string line = node_line(drawn.dot, "places");
-        const std::regex item_cell(R"re(<TD PORT="p([0-9])" BGCOLOR="([^"]*)")re");
+        const std::regex cell_fill(R"re(<TD[^>]* BGCOLOR="([^"]*)")re");
+        std::vector<std::string> fills;
+        for (std::sregex_iterator it(line.begin(), line.end(), cell_fill), end; it != end; ++it) {
+            fills.push_back((*it)[1]);
+        }
+        ASSERT_EQ(fills.size(), 16U);
         int marked = 0;
-        for (std::sregex_iterator it(line.begin(), line.end(), item_cell), end; it != end; ++it) {
-            const int place = std::stoi((*it)[1]);
-            const std::string fill = (*it)[2];
+        for (int place = 1; place <= 7; ++place) {
+            const std::string& fill = fills[static_cast<std::size_t>(8 + place)];
+            EXPECT_EQ(fills[static_cast<std::size_t>(place)], fill) << "place " << place;
             if (fill == fill_colour(ink::marked)) {
                 EXPECT_EQ(marked, 0) << "two places marked";
                 marked = place;
@@ -290,8 +296,7 @@ TEST(ArrayStackSessionPictures, AnEmptyStackHasNoTop) {
     const temporary_file lines = typed("4\n");
     ASSERT_NE(lines, nullptr);
     program_pictures pictures;
-    printed_on_standard_output(
-        [&] { pictures = draw_array_stack_session({"arrz", lines.get()}); });
+    printed_on_standard_output([&] { pictures = draw_array_stack_session({"arrz", lines.get()}); });
     ASSERT_EQ(pictures.album.size(), 4U);
     EXPECT_EQ(pictures.album[1].printed, "   Item 4 removed;\n");
     EXPECT_EQ(pictures.album[2].printed, "   Stack empty!\n");
