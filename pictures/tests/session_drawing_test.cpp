@@ -219,7 +219,7 @@ TEST(ArrayStackSessionPictures, MarkThePlacePushedAndTheMovedCount) {
     struct expected_step {
         std::string caption_end;
         int count;
-        int marked_place;  // 0: none
+        std::size_t marked_place;  // 0: none
         bool count_marked;
         std::string printed;
     };
@@ -262,15 +262,16 @@ TEST(ArrayStackSessionPictures, MarkThePlacePushedAndTheMovedCount) {
             fills.push_back((*it)[1]);
         }
         ASSERT_EQ(fills.size(), 16U);
-        int marked = 0;
-        for (int place = 1; place <= 7; ++place) {
-            const std::string& fill = fills[static_cast<std::size_t>(8 + place)];
-            EXPECT_EQ(fills[static_cast<std::size_t>(place)], fill) << "place " << place;
+        std::size_t marked = 0;
+        for (std::size_t place = 1; place <= 7; ++place) {
+            const std::string& fill = fills[8 + place];
+            EXPECT_EQ(fills[place], fill) << "place " << place;
             if (fill == fill_colour(ink::marked)) {
                 EXPECT_EQ(marked, 0) << "two places marked";
                 marked = place;
             }
-            EXPECT_EQ(fill == fill_colour(ink::faded), place > expected.count) << "place " << place;
+            EXPECT_EQ(fill == fill_colour(ink::faded), static_cast<int>(place) > expected.count)
+                << "place " << place;
         }
         EXPECT_EQ(marked, expected.marked_place);
         const std::vector<std::string> top = edge_lines(drawn.dot, "count");
