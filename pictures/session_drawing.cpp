@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,8 +63,9 @@ std::string step_caption(int number, char key, const command_step& step, const c
 // dialogue of each step.
 struct session_pictures {
     program_pictures result{{}, true, {}};
-    bool used[8] = {};
-    bool used_line[8] = {};
+    std::set<std::pair<ink, bool>> used;  // an ink, and whether as a line
+
+    void use(ink colour, bool line = false) { used.insert({colour, line}); }
 };
 
 // Answers each key of `session` with the program's own step and draws after it:
@@ -90,9 +93,9 @@ void draw_session(const command_actions& actions, const session_input& session,
     pictures.result.printed_after = output.take();
 }
 
+// The legend entry of `colour`, if the pictures used it.
 void add_legend(session_pictures& pictures, ink colour, bool line, std::string meaning) {
-    const auto k = static_cast<std::size_t>(colour);
-    if (line ? pictures.used_line[k] : pictures.used[k]) {
+    if (pictures.used.count({colour, line}) != 0) {
         pictures.result.legend.push_back({colour, line, std::move(meaning)});
     }
 }
@@ -159,7 +162,7 @@ program_pictures draw_linked_session(const linked_program& program, const linked
             const bool marked = changed(source);
             graph.edge(from, to, {.kind = "next", .colour = marked ? ink::marked : ink::plain});
             if (marked) {
-                pictures.used_line[static_cast<std::size_t>(ink::marked)] = true;
+                pictures.use(ink::marked, true);
                 changed_words += (changed_words.empty() ? "" : ", ") + source_name;
             }
         };
@@ -176,7 +179,7 @@ program_pictures draw_linked_session(const linked_program& program, const linked
                 fill = ink::first_list;
                 walked += (walked.empty() ? "" : ", ") + std::to_string(node->value);
             }
-            pictures.used[static_cast<std::size_t>(fill)] = true;
+            pictures.use(fill);
             graph.table(id, {{{std::to_string(node->value), "value", fill}, {"next", "next"}}});
             link(from, {id, "value"}, source, source_name);
             words += std::to_string(node->value) + ", ";
@@ -222,7 +225,7 @@ program_pictures draw_array_stack_session(const session_input& session) {
                 ink fill = place > count          ? ink::faded
                            : place > count_before ? ink::marked
                                                   : ink::plain;
-                pictures.used[static_cast<std::size_t>(fill)] = true;
+                pictures.use(fill);
                 if (fill == ink::marked) {
                     marked_words = numbered(" Place ", place) + " holds the item just pushed.";
                 }
@@ -238,7 +241,9 @@ program_pictures draw_array_stack_session(const session_input& session) {
                 graph.edge(
                     {"count"}, {"places", numbered("p", count)},
                     {.kind = "top", .colour = moved ? ink::marked : ink::plain, .label = "top"});
-                pictures.used_line[static_cast<std::size_t>(ink::marked)] |= moved;
+                if (moved) {
+                    pictures.use(ink::marked, true);
+                }
             }
             count_before = count;
             return graph.finish("The stack after " + caption.substr(0, caption.find(':')) +
