@@ -95,7 +95,7 @@ void draw_session(const command_actions& actions, const session_input& session,
 
 // The legend entry of `colour`, if the pictures used it.
 void add_legend(session_pictures& pictures, ink colour, bool line, std::string meaning) {
-    if (pictures.used.count({colour, line}) != 0) {
+    if (pictures.used.contains({colour, line})) {
         pictures.result.legend.push_back({colour, line, std::move(meaning)});
     }
 }
