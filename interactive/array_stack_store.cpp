@@ -22,18 +22,20 @@ bool store_item(std::int16_t new_item) {
 }
 
 // REQUIRES: the stack holds an item.
-void remove_item() {
+std::int16_t remove_item(std::FILE* out) {
     assert(stack_count > 0);
-    std::printf("   Item %d removed;\n", stack_items[stack_count]);
+    const std::int16_t removed = stack_items[stack_count];
+    std::fprintf(out, "   Item %d removed;\n", removed);
     --stack_count;
+    return removed;
 }
 
-void show_stack() {
-    std::printf("   ");
+void show_stack(std::FILE* out) {
+    std::fprintf(out, "   ");
     for (std::int16_t show_index = stack_count; show_index >= 1; --show_index) {
-        std::printf("%d ", stack_items[show_index]);
+        std::fprintf(out, "%d ", stack_items[show_index]);
     }
-    std::printf("END\n");
+    std::fprintf(out, "END\n");
 }
 
 bool stack_empty() {

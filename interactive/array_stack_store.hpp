@@ -4,7 +4,7 @@
 // The items stand in slots 1 to the count, slot 1 at the bottom; slot 0 is never used,
 // and a slot above the count keeps whatever it last held but is not part of the stack.
 // The stack holds nothing on the heap, so nothing is released at the end. The actions
-// write their dialogue to standard output.
+// write their dialogue to the stream they are given.
 #pragma once
 
 #include "interactive/command_loop.hpp"

@@ -26,27 +26,40 @@ void check_standard_output() {
 }
 
 void carry_out_commands(const command_actions& actions) {
-    command_code current_command = command_code::no_command;
-    while (current_command != command_code::quit) {
-        current_command = read_command(*actions.keys, actions.structure_empty());
-        carry_out_command(actions, current_command, stdin, stdout);
+    while (answer_key(actions, read_key(), stdin, stdout).command != command_code::quit) {
     }
 }
 
 }  // namespace
 
-void carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
-                       std::FILE* out) {
-    // clang-format off
+command_step carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
+                               std::FILE* out) {
+    command_step step{command};
     switch (command) {
-    case command_code::add:        add_item(actions, in, out); break;
-    case command_code::remove:     actions.remove(); break;
-    case command_code::show:       actions.show(); break;
-    case command_code::invert:     actions.invert(); break;
-    case command_code::quit:       std::fprintf(out, "%s", actions.good_bye); break;
-    case command_code::no_command: break;
+    case command_code::add:
+        if (const std::optional<std::int16_t> stored = add_item(actions, in, out)) {
+            step.changed = true;
+            step.item = *stored;
+        }
+        break;
+    case command_code::remove:
+        step.item = actions.remove(out);
+        step.changed = true;
+        break;
+    case command_code::show:
+        actions.show(out);
+        break;
+    case command_code::invert:
+        actions.invert(out);
+        step.changed = true;
+        break;
+    case command_code::quit:
+        std::fprintf(out, "%s", actions.good_bye);
+        break;
+    case command_code::no_command:
+        break;
     }
-    // clang-format on
+    return step;
 }
 
 command_code command_for_key(const command_table& table, int key) {
@@ -58,26 +71,29 @@ command_code command_for_key(const command_table& table, int key) {
     return command_code::no_command;
 }
 
-command_code read_command(const command_table& table, bool structure_empty) {
+int read_key() {
+    std::printf("Command:  ");
+    check_standard_output();
+    const int key = key_read();
+    std::printf("\n");
+    return key;
+}
+
+command_step answer_key(const command_actions& actions, int key, std::FILE* in, std::FILE* out) {
+    const command_table& table = *actions.keys;
     assert(table.empty_message != nullptr && table.refusal_message != nullptr);
-    for (;;) {
-        std::printf("Command:  ");
-        check_standard_output();
-        const int key = key_read();
-        std::printf("\n");
-        if (key == no_key) {
-            return command_code::quit;
-        }
-        const command_code command = command_for_key(table, key);
-        if (command == command_code::remove && structure_empty) {
-            std::printf("%s", table.empty_message);
-            continue;
-        }
-        if (command == command_code::no_command) {
-            std::printf(table.refusal_message, key);
-        }
-        return command;
+    if (key == no_key) {
+        return carry_out_command(actions, command_code::quit, in, out);
     }
+    const command_code command = command_for_key(table, key);
+    if (command == command_code::remove && actions.structure_empty()) {
+        std::fprintf(out, "%s", table.empty_message);
+        return command_step{command};
+    }
+    if (command == command_code::no_command) {
+        std::fprintf(out, table.refusal_message, key);
+    }
+    return carry_out_command(actions, command, in, out);
 }
 
 void run_command_loop(const command_actions& actions) {
@@ -123,16 +139,18 @@ std::optional<std::int16_t> read_item(std::FILE* in, std::FILE* out) {
     return number;
 }
 
-void add_item(const command_actions& actions, std::FILE* in, std::FILE* out) {
+std::optional<std::int16_t> add_item(const command_actions& actions, std::FILE* in,
+                                     std::FILE* out) {
     assert(actions.store != nullptr && actions.added_format != nullptr &&
            actions.full_message != nullptr);
     const std::optional<std::int16_t> new_item = read_item(in, out);
     if (!new_item) {
-        return;
+        return std::nullopt;
     }
     if (!actions.store(*new_item)) {
         std::fprintf(out, "%s", actions.full_message);
-        return;
+        return std::nullopt;
     }
     std::fprintf(out, actions.added_format, *new_item);
+    return new_item;
 }

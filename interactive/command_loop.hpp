@@ -6,8 +6,8 @@
 // as the exact byte of its binding, so capitals and control bytes are refused unless a
 // table lists them. The key bound to remove selects it only while the structure holds
 // an item: on an empty structure the loop answers it with the table's empty message
-// and prompts again at once, so a remove action never runs on an empty structure.
-// When no key can come the loop ends as if quit had been chosen.
+// and prompts again, so a remove action never runs on an empty structure. When no key
+// can come the loop ends as if quit had been chosen.
 #pragma once
 
 #include <cstdint>
@@ -31,17 +31,24 @@ struct command_table {
 // The command that `key` selects in `table`, or no_command. Emptiness is not looked at.
 command_code command_for_key(const command_table& table, int key);
 
-// Writes "Command:  ", reads one key with key_read and ends the prompt line, then
-// returns the command the key selects. A refused key is answered with the refusal
-// message and gives no_command; remove while `structure_empty` is answered with the
-// empty message and a new prompt. When no key can come the result is quit. Standard
-// output that cannot be written ends the program with fatal_error, before a key is
-// awaited for a prompt nobody sees.
-// REQUIRES: table.empty_message and table.refusal_message are set.
-command_code read_command(const command_table& table, bool structure_empty);
+// Writes "Command:  " to standard output, reads one key with key_read and ends the
+// prompt line, then returns the key, or no_key when none can come. Standard output
+// that cannot be written ends the program with fatal_error, before a key is awaited
+// for a prompt nobody sees.
+int read_key();
+
+// What one command did: the command that ran (quit when no key could come), whether it
+// changed the structure (a number stored, an item removed, the list inverted), and the
+// item it stored or removed.
+struct command_step {
+    command_code command = command_code::no_command;
+    bool changed = false;
+    std::int16_t item = 0;
+};
 
 // What one program does for each command, built with designated initializers; an
-// action the program does not have stays none.
+// action the program does not have stays none. Every action writes its dialogue to
+// `out`.
 struct command_actions {
     const command_table* keys = nullptr;
     bool (*structure_empty)() = nullptr;
@@ -51,34 +58,44 @@ struct command_actions {
     bool (*store)(std::int16_t) = nullptr;
     const char* added_format = "";
     const char* full_message = "";
-    void (*remove)() = nullptr;  // only ever run on a structure that holds an item
-    void (*show)() = nullptr;
-    void (*invert)() = nullptr;   // none where the key table has no invert
-    const char* good_bye = "";    // written for quit
+    // Reports the item it takes and gives it; only ever run on a structure that holds
+    // an item.
+    std::int16_t (*remove)(std::FILE* out) = nullptr;
+    void (*show)(std::FILE* out) = nullptr;
+    void (*invert)(std::FILE* out) = nullptr;  // none where the key table has no invert
+    const char* good_bye = "";                 // written for quit
     void (*release)() = nullptr;  // releases what the structure still holds; none if nothing
 };
 
-// The main loop of an interactive program: opens the console, then reads a command and
-// carries out its action until quit (or the end of the keys), writes the good-bye text
-// and releases what is left, also when the loop ends by an exception.
+// The main loop of an interactive program: opens the console, then reads a key and
+// answers it (answer_key, on standard input and output) until quit (or the end of the
+// keys), and releases what is left, also when the loop ends by an exception.
 // REQUIRES: keys, structure_empty, store, added_format, full_message, remove, show and
 // good_bye are set, and invert is set when the key table can select it.
 void run_command_loop(const command_actions& actions);
 
-// Carries out one command that read_command chose: the add step (numbers from `in`,
-// its dialogue to `out`), remove, show, invert, or the good-bye text for quit, written
-// to `out`; no_command does nothing. The remove, show and invert actions write to
-// standard output themselves.
+// Answers one key as the main loop does: no_key is quit. The key bound to remove
+// selects it only while the structure holds an item: on an empty structure the answer
+// is the table's empty message and nothing runs. A key that selects nothing is
+// answered with the refusal message. Any other command is carried out. The answers go
+// to `out`, and an add reads its number from `in`.
+// REQUIRES: what run_command_loop requires of `actions`.
+command_step answer_key(const command_actions& actions, int key, std::FILE* in, std::FILE* out);
+
+// Carries out one command that answer_key chose: the add step (numbers from `in`),
+// remove, show, invert, or the good-bye text for quit, each writing to `out`;
+// no_command does nothing.
 // REQUIRES: what run_command_loop requires of `actions`; remove only on a structure
-// that holds an item, as read_command makes sure.
-void carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
-                       std::FILE* out);
+// that holds an item, as answer_key makes sure.
+command_step carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
+                               std::FILE* out);
 
 // The add command: read_item from `in`; a number that comes is handed to
-// actions.store and reported on `out`. When no number comes nothing is stored.
+// actions.store and reported on `out`. Gives the number stored; nothing when no number
+// came or the structure could not take it.
 // REQUIRES: actions.store, added_format and full_message are set; `in` and `out` are
 // open streams.
-void add_item(const command_actions& actions, std::FILE* in, std::FILE* out);
+std::optional<std::int16_t> add_item(const command_actions& actions, std::FILE* in, std::FILE* out);
 
 // Gives the console its line mode for the number (console_line_mode), writes
 // "   New item:  " to `out` and scans one number from `in` (scan_integer).

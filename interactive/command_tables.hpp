@@ -1,4 +1,4 @@
-// The keys and the answers of read_command in the four interactive programs. Every
+// The keys and the answers of answer_key in the four interactive programs. Every
 // program takes a (add), r (remove), q (quit) and s (show); list_reverse also takes i
 // (invert). Any other key is refused with a message that names the keys the program
 // takes. r on an empty structure is answered "List empty!" by the three linked

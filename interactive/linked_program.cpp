@@ -1,7 +1,5 @@
 #include "interactive/linked_program.hpp"
 
-#include "interactive/ordered_list.hpp"
-
 #include <cassert>
 #include <cstdio>
 
@@ -9,6 +7,7 @@ namespace {
 
 // The program's list, built up and taken down over the whole run, one command at a time.
 list_node* list_head = nullptr;
+list_insertion latest_insertion;
 
 }  // namespace
 
@@ -21,29 +20,38 @@ const list_node* linked_list_first() {
 }
 
 bool insert_linked_item(std::int16_t value) {
-    return insert_item(list_head, value);
+    latest_insertion = insert_item(list_head, value);
+    return latest_insertion.node != nullptr;
 }
 
 bool push_linked_item(std::int16_t value) {
-    return push_item(list_head, value);
+    latest_insertion = push_item(list_head, value);
+    return latest_insertion.node != nullptr;
 }
 
-void remove_linked_item() {
+list_insertion latest_linked_insertion() {
+    return latest_insertion;
+}
+
+std::int16_t remove_linked_item(std::FILE* out) {
     assert(list_head != nullptr);
-    std::printf("   Item %d removed;\n", remove_first(list_head));
+    const std::int16_t removed = remove_first(list_head);
+    std::fprintf(out, "   Item %d removed;\n", removed);
+    return removed;
 }
 
-void show_linked_items() {
-    show_list(stdout, list_head);
+void show_linked_items(std::FILE* out) {
+    show_list(out, list_head);
 }
 
-void invert_linked_items() {
+void invert_linked_items(std::FILE* out) {
     invert_list(list_head);
-    show_list(stdout, list_head);
+    show_list(out, list_head);
 }
 
 void release_linked_items() {
     release_list(list_head);
+    latest_insertion = {};
 }
 
 command_actions linked_actions(const linked_program& program) {

@@ -2,17 +2,18 @@
 // three run. Each program is its own process, so each has its own list: a list kept
 // largest first in the two list programs, and in list_stack a stack whose first node
 // is its top. The list owns its nodes (ordered_list.hpp); release_linked_items gives
-// back whatever is left at the end. The actions write their dialogue to standard
-// output.
+// back whatever is left at the end. The actions write their dialogue to the stream
+// they are given.
 #pragma once
 
 #include "interactive/command_loop.hpp"
 #include "interactive/command_tables.hpp"
 #include "program_entry/program_entry.hpp"
 
-#include <cstdint>
+#include "interactive/ordered_list.hpp"
 
-struct list_node;
+#include <cstdint>
+#include <cstdio>
 
 // True when the list holds no node.
 bool linked_list_empty();
@@ -27,15 +28,21 @@ const list_node* linked_list_first();
 bool insert_linked_item(std::int16_t value);
 bool push_linked_item(std::int16_t value);
 
-// Writes "   Item %d removed;\n" with the first value and releases the first node.
+// Where the latest of those two put its node (insert_item's result), for code that
+// follows the list command by command; its nodes are valid until the list changes
+// again. Before any add, and after an add that had no node, the node is none.
+list_insertion latest_linked_insertion();
+
+// Writes "   Item %d removed;\n" with the first value to `out`, releases the first
+// node and gives its value.
 // REQUIRES: the list holds a node.
-void remove_linked_item();
+std::int16_t remove_linked_item(std::FILE* out);
 
-// show_list from the first node, to standard output.
-void show_linked_items();
+// show_list from the first node, to `out`.
+void show_linked_items(std::FILE* out);
 
-// list_reverse's invert: reverses the list in place, then shows it.
-void invert_linked_items();
+// list_reverse's invert: reverses the list in place, then shows it on `out`.
+void invert_linked_items(std::FILE* out);
 
 // Releases every node that is left.
 void release_linked_items();

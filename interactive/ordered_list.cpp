@@ -24,33 +24,32 @@ bool goes_before(const list_node& new_node, const list_node* other) {
     return other == nullptr || new_node.value >= other->value;
 }
 
-bool insert_item(list_node*& head, std::int16_t value) {
-    list_node* node = create_node(value);
-    if (node == nullptr) {
-        return false;
+list_insertion insert_item(list_node*& head, std::int16_t value) {
+    list_insertion made{create_node(value)};
+    if (made.node == nullptr) {
+        return made;
     }
-    if (goes_before(*node, head)) {
-        node->next = head;
-        head = node;
-        return true;
+    // `link` is the link the new node will be hung on: the head, then the next of each
+    // node the walk passes.
+    list_node** link = &head;
+    while (!goes_before(*made.node, *link)) {
+        made.after = *link;
+        ++made.passed;
+        link = &made.after->next;
     }
-    list_node* previous = head;
-    while (!goes_before(*node, previous->next)) {
-        previous = previous->next;
-    }
-    node->next = previous->next;
-    previous->next = node;
-    return true;
+    made.node->next = *link;
+    *link = made.node;
+    return made;
 }
 
-bool push_item(list_node*& head, std::int16_t value) {
-    list_node* node = create_node(value);
-    if (node == nullptr) {
-        return false;
+list_insertion push_item(list_node*& head, std::int16_t value) {
+    list_insertion made{create_node(value)};
+    if (made.node == nullptr) {
+        return made;
     }
-    node->next = head;
-    head = node;
-    return true;
+    made.node->next = head;
+    head = made.node;
+    return made;
 }
 
 std::int16_t remove_first(list_node*& head) {

@@ -12,6 +12,7 @@
 // release_list for whatever is left at the end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -23,18 +24,29 @@ struct list_node {
 // Written instead of the "added" line when no node can be had.
 inline constexpr const char* memory_full_message = "   Memory full!\n";
 
+// Where insert_item or push_item linked a new node in. The walk from the first node
+// passed the first `passed` nodes of the list, which stay in front of the new node;
+// the link that changed to point at the new node is the next of the last of them,
+// `after`, or the head itself when the walk passed none (`after` is then none).
+struct list_insertion {
+    list_node* node = nullptr;  // the new node; none when no node could be had
+    std::size_t passed = 0;
+    list_node* after = nullptr;
+};
+
 // The placement test: true when `other` is none or the new value is greater than or
 // equal to its value.
 bool goes_before(const list_node& new_node, const list_node* other);
 
 // Makes a node for `value` and links it in by the placement rule: in front of the
 // first node, counted from `head`, that goes_before says the new node goes before, or
-// at the end. Returns false when no node can be had; the list is then unchanged.
-bool insert_item(list_node*& head, std::int16_t value);
+// at the end. Returns where it went; when no node can be had the result's node is none
+// and the list is unchanged.
+list_insertion insert_item(list_node*& head, std::int16_t value);
 
-// Makes a node for `value` the new first node. Returns false when no node can be had;
-// the list is then unchanged.
-bool push_item(list_node*& head, std::int16_t value);
+// Makes a node for `value` the new first node: the walk passes no node and the head
+// changes. When no node can be had the result's node is none and the list is unchanged.
+list_insertion push_item(list_node*& head, std::int16_t value);
 
 // Unlinks the first node, releases it and returns its value.
 // REQUIRES: `head` is not none.

@@ -7,7 +7,8 @@
 // Builds PROGRAM's structure as the program does, by its drawing in pictures/programs/:
 // from its Data file in the current folder (the bundled samples), from its built-in
 // data, or, for an interactive program, from the keys and typed lines of a terminal
-// session's script (the key and line actions of interactive/tests/pty_script.hpp).
+// session's script (its key and line actions, read by
+// interactive/tests/session_script.hpp).
 // Writes into FOLDER:
 //   PROGRAM-NN.dot      one Graphviz description a picture, NN counting from 01;
 //   PROGRAM-NN.printed  what the program printed for that picture's step;
@@ -31,6 +32,7 @@
 // libexec/, not bin/): it is not one of the programs. Every failure ends with one line
 // on standard error and status 1, as in the programs, and under PROGRAM's name once
 // PROGRAM is one it draws.
+#include "interactive/tests/session_script.hpp"
 #include "pictures/program_drawing.hpp"
 #include "program_entry/program_entry.hpp"
 
@@ -87,32 +89,51 @@ void print(std::string_view text) {
     }
 }
 
-// The keys and typed lines of the session script at `path`. Only key and line actions
-// are drawn; blank lines and # lines are skipped, as the terminal harness does.
+// The drawing refuses every signal action, so any name is taken for a signal here and
+// the script reads alike on every system, one with POSIX signals or not.
+int any_signal(const std::string& /*name*/) {
+    return 1;
+}
+
+// The keys and typed lines of the session script at `path`, read by the one reader of
+// the script language (interactive/tests/session_script.hpp). Only key and line
+// actions are drawn; any other line fails, naming it.
 session_input read_session(const std::string& path, std::string& typed_text) {
-    const open_file stream = open_or_fail(path, "rb");
+    std::string text;
+    {
+        const open_file stream = open_or_fail(path, "rb");
+        char block[4096];
+        std::size_t count = 0;
+        while ((count = std::fread(block, 1, sizeof block, stream.get())) > 0) {
+            text.append(block, count);
+        }
+        if (std::ferror(stream.get()) != 0) {
+            throw fatal_error(path, "cannot read");
+        }
+    }
+    session_script script;
+    try {
+        script = read_script(text, any_signal);
+    } catch (const script_error& error) {
+        throw fatal_error(path + ":" + std::to_string(error.line()), error.why());
+    }
+    const auto refuse = [&](int line, const std::string& written) {
+        return fatal_error(path + ":" + std::to_string(line),
+                           "only key and line actions can be drawn: \"" + written + "\"");
+    };
+    if (!script.set_up.empty()) {
+        throw refuse(script.set_up.front().number, script.set_up.front().written);
+    }
     session_input session;
-    std::string line;
-    int number = 0;
-    int character = 0;
-    do {
-        character = std::fgetc(stream.get());
-        if (character != '\n' && character != EOF) {
-            line += static_cast<char>(character);
-            continue;
+    for (const action& next : script.actions) {
+        if (next.kind == action_kind::key) {
+            session.keys += next.text;
+        } else if (next.kind == action_kind::line) {
+            typed_text += next.text + "\n";
+        } else {
+            throw refuse(next.script_line, next.written);
         }
-        ++number;
-        const std::string where = path + ":" + std::to_string(number);
-        if (line.rfind("key ", 0) == 0 && line.size() == 5 && line[4] != '\\') {
-            session.keys += line[4];
-        } else if (line.rfind("line ", 0) == 0 && line.find('\\') == std::string::npos) {
-            typed_text += line.substr(5) + "\n";
-        } else if (!line.empty() && line[0] != '#') {
-            throw fatal_error(where,
-                              "only plain key and line actions can be drawn: \"" + line + "\"");
-        }
-        line.clear();
-    } while (character != EOF);
+    }
     return session;
 }
 

@@ -1,27 +1,32 @@
 // The pictures of the four interactive programs: the list or the stack after each
-// command of a session, driven through the program's own actions (linked_actions, or
-// array_stack_actions) and its own add step, which reads each number from a stream of
-// typed lines as the program reads standard input.
-//
-// A command is the program's key: a key its table refuses, or r on an empty
-// structure, changes nothing, as in the program; q ends the session. The dialogue
-// the actions write goes to standard output.
+// command of a session, each command answered by the program's own step (answer_key,
+// over linked_actions or array_stack_actions), its add reading each number from the
+// session's typed lines as the program reads standard input. The pictures are the
+// steps of the session; each carries what its command printed, and the good-bye goes
+// after the last. q ends the session, as does the end of its keys.
 #pragma once
 
 #include "interactive/linked_program.hpp"
-#include "pictures/dot_writer.hpp"
+#include "pictures/program_drawing.hpp"
 
-#include <cstdio>
-#include <string_view>
+// How a linked program's page names what it keeps: the head pointer ("list_head",
+// "stack_top") and the structure ("list", "stack").
+struct linked_names {
+    const char* head;
+    const char* structure;
+};
 
-// The session of `keys` with `program`: one picture a command before q (or the end
-// of the keys), each node a table of its value and next link from the list's head to
-// "none", the node a command added marked. The list is released at the end.
-// REQUIRES: `typed_lines` is open for reading; the program's list is empty.
-picture_album draw_linked_session(const linked_program& program, std::string_view keys,
-                                  std::FILE* typed_lines);
+// The session with `program`: each node a table of its value and next link, from the
+// head to "none". An add marks the node it added, fills the nodes its walk passed on
+// the way to the insertion point and marks the link it changed; every other command
+// marks the links whose target it changed. The list is released at the end.
+// REQUIRES: session.typed_lines is open for reading; the program's list is empty.
+program_pictures draw_linked_session(const linked_program& program, const linked_names& names,
+                                     const session_input& session);
 
-// The same for array_stack: the seven slots, the top one at the top; slots above the
-// count, which keep what they last held, faded. The stack stays as the session left it.
-// REQUIRES: `typed_lines` is open for reading; the stack is empty.
-picture_album draw_array_stack_session(std::string_view keys, std::FILE* typed_lines);
+// The same for array_stack: the seven places, place 1 first, with stack_count pointing
+// at the top; a place above the count, which keeps what it last held, faded. A push
+// marks the place it filled; the pointer is marked when the count moved. The stack
+// stays as the session left it.
+// REQUIRES: session.typed_lines is open for reading; the stack is empty.
+program_pictures draw_array_stack_session(const session_input& session);

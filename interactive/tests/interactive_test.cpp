@@ -1,5 +1,6 @@
 #include "interactive/command_loop.hpp"
 #include "interactive/command_tables.hpp"
+#include "interactive/console.hpp"
 #include "interactive/linked_program.hpp"
 #include "interactive/number_scan.hpp"
 #include "interactive/ordered_list.hpp"
@@ -39,7 +40,7 @@ void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
 
 namespace {
 
-using insert_operation = bool (*)(list_node*&, std::int16_t);
+using insert_operation = list_insertion (*)(list_node*&, std::int16_t);
 
 std::vector<int> values_of(const list_node* head) {
     std::vector<int> values;
@@ -65,7 +66,7 @@ void build(list_node*& head, const std::vector<int>& steps, insert_operation ins
         if (step == invert) {
             invert_list(head);
         } else {
-            ASSERT_TRUE(insert(head, static_cast<std::int16_t>(step)));
+            ASSERT_NE(insert(head, static_cast<std::int16_t>(step)).node, nullptr);
         }
     }
 }
@@ -101,7 +102,7 @@ TEST(Placement, EqualValueGoesInFrontOfTheStoredOnes) {
     list_node* head = nullptr;
     build(head, {5, 3}, insert_item);
     const list_node* stored_five = head;
-    ASSERT_TRUE(insert_item(head, 5));
+    ASSERT_NE(insert_item(head, 5).node, nullptr);
     EXPECT_NE(head, stored_five);
     EXPECT_EQ(head->next, stored_five);
     release_list(head);
@@ -118,6 +119,70 @@ TEST(Placement, GoesBeforeTest) {
     EXPECT_FALSE(goes_before(five, &larger));
 }
 
+// --- the walk of an insertion ------------------------------------------------------
+
+struct walk_case {
+    const char* name;
+    std::vector<int> steps;    // build the list first
+    int value;                 // then insert this
+    std::size_t passed;        // the nodes the walk passes
+    std::optional<int> after;  // the value whose next now points at the new node; none: the head
+    friend void PrintTo(const walk_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class InsertionWalk : public testing::TestWithParam<walk_case> {};
+
+// The walk passes exactly the nodes in front of the new one, and the one link that
+// changed is the next of the last of them (the head when it passed none).
+TEST_P(InsertionWalk, PassesTheNodesInFrontAndChangesOneLink) {
+    const walk_case& c = GetParam();
+    list_node* head = nullptr;
+    build(head, c.steps, insert_item);
+    const list_insertion made = insert_item(head, static_cast<std::int16_t>(c.value));
+    ASSERT_NE(made.node, nullptr);
+    EXPECT_EQ(made.node->value, c.value);
+    EXPECT_EQ(made.passed, c.passed);
+    const list_node* in_front = head;
+    for (std::size_t k = 0; k < made.passed; ++k) {
+        ASSERT_NE(in_front, nullptr);
+        in_front = in_front->next;
+    }
+    EXPECT_EQ(in_front, made.node);  // the passed nodes are those in front of it
+    if (c.after) {
+        ASSERT_NE(made.after, nullptr);
+        EXPECT_EQ(made.after->value, *c.after);
+        EXPECT_EQ(made.after->next, made.node);
+    } else {
+        EXPECT_EQ(made.after, nullptr);
+        EXPECT_EQ(head, made.node);
+    }
+    release_list(head);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, InsertionWalk, testing::Values(
+    walk_case{"into_an_empty_list", {}, 4, 0, std::nullopt},
+    walk_case{"in_front", {5, 3}, 9, 0, std::nullopt},
+    walk_case{"into_the_middle", {5, 3, 1}, 4, 1, 5},
+    walk_case{"at_the_end", {5, 3, 1}, 0, 3, 1},
+    walk_case{"in_front_of_equal_values", {5, 3, 3}, 3, 1, 5},
+    walk_case{"after_invert_stops_at_the_first_not_greater", {5, 3, invert}, 4, 0, std::nullopt},
+    walk_case{"after_invert_to_the_end", {5, 3, invert}, 1, 2, 5}),
+    [](const testing::TestParamInfo<walk_case>& param_info) { return param_info.param.name; });
+// clang-format on
+
+TEST(InsertionWalk, PushPassesNoNodeAndChangesTheHead) {
+    list_node* top = nullptr;
+    build(top, {5, 3}, push_item);
+    const list_node* old_top = top;
+    const list_insertion made = push_item(top, 1);
+    EXPECT_EQ(made.node, top);
+    EXPECT_EQ(made.passed, 0U);
+    EXPECT_EQ(made.after, nullptr);
+    EXPECT_EQ(top->next, old_top);
+    release_list(top);
+}
+
 // --- invert, push and remove ----------------------------------------------------
 
 TEST(InvertList, ReversesTheLinksOfTheSameNodes) {
@@ -125,7 +190,7 @@ TEST(InvertList, ReversesTheLinksOfTheSameNodes) {
          std::vector<std::vector<int>>{{}, {1}, {1, 2}, {1, 2, 3, 4}}) {
         list_node* head = nullptr;
         for (const int value : pushed) {
-            ASSERT_TRUE(push_item(head, static_cast<std::int16_t>(value)));
+            ASSERT_NE(push_item(head, static_cast<std::int16_t>(value)).node, nullptr);
         }
         std::vector<const list_node*> nodes;
         for (const list_node* node = head; node != nullptr; node = node->next) {
@@ -145,7 +210,7 @@ TEST(InvertList, ReversesTheLinksOfTheSameNodes) {
 TEST(ListStack, PushGoesOnTopAndRemoveTakesTheTop) {
     list_node* top = nullptr;
     for (const std::int16_t value : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}}) {
-        ASSERT_TRUE(push_item(top, value));
+        ASSERT_NE(push_item(top, value).node, nullptr);
     }
     EXPECT_EQ(values_of(top), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(remove_first(top), 3);
@@ -169,9 +234,9 @@ TEST(NoNodeToBeHad, TheListStaysIntact) {
             const list_node* first = head;
             const list_node* second = head->next;
             refuse_nodes = true;
-            const bool added = add(head, value);
+            const list_insertion added = add(head, value);
             refuse_nodes = false;
-            EXPECT_FALSE(added) << name << " " << value;
+            EXPECT_EQ(added.node, nullptr) << name << " " << value;
             EXPECT_EQ(head, first) << name << " " << value;
             EXPECT_EQ(head->next, second) << name << " " << value;
             EXPECT_EQ(second->next, nullptr) << name << " " << value;
@@ -246,7 +311,7 @@ TEST(ShowList, WritesEachValueFromTheFirstNode) {
     for (const show_case& c : cases) {
         list_node* head = nullptr;
         for (const int value : c.pushed) {
-            ASSERT_TRUE(push_item(head, static_cast<std::int16_t>(value)));
+            ASSERT_NE(push_item(head, static_cast<std::int16_t>(value)).node, nullptr);
         }
         EXPECT_EQ(printed_text([&](std::FILE* out) { show_list(out, head); }), c.expected);
         release_list(head);
@@ -401,7 +466,7 @@ TEST_P(LinkedAdd, StoresAndReportsEachNumber) {
                   }
               }),
               c.printed);
-    EXPECT_EQ(printed_on_standard_output([&] { actions.show(); }), c.shown);
+    EXPECT_EQ(printed_text([&](std::FILE* out) { actions.show(out); }), c.shown);
     actions.release();
     EXPECT_TRUE(actions.structure_empty());
     std::fclose(in);
@@ -444,11 +509,51 @@ TEST(LinkedAdd, NoNodeIsAnsweredMemoryFull) {
     refuse_nodes = false;
     EXPECT_EQ(refused, "   New item:     Memory full!\n");
     EXPECT_FALSE(program_handler_called);
-    EXPECT_EQ(printed_on_standard_output([&] { actions.show(); }), "   Content:  5 END\n");
+    EXPECT_EQ(printed_text([&](std::FILE* out) { actions.show(out); }), "   Content:  5 END\n");
     actions.release();
     EXPECT_TRUE(actions.structure_empty());
     std::fclose(in);
     std::set_new_handler(previous);
+}
+
+// --- one key answered ----------------------------------------------------------------
+
+struct answered_key {
+    int key;
+    command_step step;
+    std::string printed;
+};
+
+// Each key of a session, answered one at a time as the main loop answers it: the step
+// says what ran and whether the list changed; r on an empty list runs no remove.
+TEST(AnswerKey, SaysWhatEachCommandDid) {
+    const command_actions actions = linked_actions(list_sorted_program);
+    std::FILE* in = stream_holding("x\n5\n3\n");
+    ASSERT_NE(in, nullptr);
+    const answered_key keys[] = {
+        {'r', {command_code::remove, false, 0}, "   List empty!\n"},
+        {'a', {command_code::add, false, 0}, "   New item:     Not a number!\n"},
+        {'a', {command_code::add, true, 5}, "   New item:     Item 5 added; \n"},
+        {'a', {command_code::add, true, 3}, "   New item:     Item 3 added; \n"},
+        {'i', {command_code::no_command, false, 0}, "   Chr(i) is not a q r or s!\n"},
+        {'s', {command_code::show, false, 0}, "   Content:  5 3 END\n"},
+        {'r', {command_code::remove, true, 5}, "   Item 5 removed;\n"},
+        {no_key, {command_code::quit, false, 0}, "Good-bye!"},
+    };
+    for (const answered_key& k : keys) {
+        command_step step;
+        EXPECT_EQ(printed_text([&](std::FILE* out) { step = answer_key(actions, k.key, in, out); }),
+                  k.printed)
+            << "key " << k.key;
+        EXPECT_EQ(step.command, k.step.command) << "key " << k.key;
+        EXPECT_EQ(step.changed, k.step.changed) << "key " << k.key;
+        EXPECT_EQ(step.item, k.step.item) << "key " << k.key;
+    }
+    EXPECT_EQ(latest_linked_insertion().node->value, 3);
+    EXPECT_EQ(latest_linked_insertion().passed, 1U);
+    actions.release();
+    EXPECT_EQ(latest_linked_insertion().node, nullptr);
+    std::fclose(in);
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ command_actions recording_actions(const command_table& keys, bool with_invert) {
         .store = [](std::int16_t) { performed += 'a'; ++items; return true; },
         .added_format = "",
         .full_message = "",
-        .remove = [] { performed += 'r'; --items; },
-        .show = [] { performed += 's'; },
-        .invert = with_invert ? +[] { performed += 'i'; } : nullptr,
+        .remove = [](std::FILE*) { performed += 'r'; --items; return std::int16_t{0}; },
+        .show = [](std::FILE*) { performed += 's'; },
+        .invert = with_invert ? +[](std::FILE*) { performed += 'i'; } : nullptr,
         .good_bye = "Good-bye!",
         .release = [] { performed += 'x'; },
     };
@@ -194,9 +194,9 @@ TEST(ThrowingAction, ReleasesAndStandardOutputComesBack) {
     performed.clear();
     items = 0;
     command_actions actions = recording_actions(list_commands, false);
-    actions.show = [] {
+    actions.show = [](std::FILE* out) {
         performed += 's';
-        std::printf("   Content:  ");
+        std::fprintf(out, "   Content:  ");
         throw std::runtime_error("the show failed half-way");
     };
     EXPECT_THROW(printed_on_standard_output([&] { run_command_loop(actions); }),

@@ -1,6 +1,6 @@
-// The script reader of pty_session: reads a case folder (script, transcript and the
-// optional stdin, stderr and status) into a session_case. pty_script.hpp describes the
-// script's lines.
+// The case reader of pty_session: reads a case folder (script, transcript and the
+// optional stdin, stderr and status) into a session_case, the script by read_script
+// with this system's signal names. pty_script.hpp describes the script's lines.
 #include "interactive/tests/pty_script.hpp"
 
 #include <csignal>
@@ -28,43 +28,6 @@ bool read_file(const std::string& path, std::string& contents) {
     bytes << in.rdbuf();
     contents = bytes.str();
     return true;
-}
-
-std::string decode_text(const std::string& text, int line_number) {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            bytes += text[i];
-            continue;
-        }
-        if (++i == text.size()) {
-            broken("script line " + std::to_string(line_number) + ": lone backslash");
-        }
-        switch (text[i]) {
-        // clang-format off
-        case 'e': bytes += '\x1b'; break;
-        case 'r': bytes += '\r'; break;
-        case 'n': bytes += '\n'; break;
-        case 't': bytes += '\t'; break;
-        case 's': bytes += ' '; break;
-        case '\\': bytes += '\\'; break;
-        // clang-format on
-        case 'x': {
-            const std::string hex = text.substr(i + 1, 2);
-            char* end = nullptr;
-            const long value = std::strtol(hex.c_str(), &end, 16);
-            if (hex.size() != 2 || end != hex.c_str() + 2) {
-                broken("script line " + std::to_string(line_number) + ": bad \\x escape");
-            }
-            bytes += static_cast<char>(static_cast<unsigned char>(value));
-            i += 2;
-            break;
-        }
-        default:
-            broken("script line " + std::to_string(line_number) + ": unknown escape \\" + text[i]);
-        }
-    }
-    return bytes;
 }
 
 struct named_signal {
@@ -116,24 +79,6 @@ int signal_by_name(const std::string& name) {
     return 0;
 }
 
-std::vector<std::string> words_of(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
-long long count_from(const std::string& word, const std::string& where) {
-    char* end = nullptr;
-    const long long value = std::strtoll(word.c_str(), &end, 10);
-    if (word.empty() || *end != '\0' || value <= 0) {
-        broken(where + "expected a count, found \"" + word + "\"");
-    }
-    return value;
-}
-
 }  // namespace
 
 session_case load_case(const std::string& folder) {
@@ -153,121 +98,10 @@ session_case load_case(const std::string& folder) {
     if (read_file(folder + "/status", status_text)) {
         result.expected_status = std::atoi(status_text.c_str());
     }
-    std::istringstream lines(script);
-    std::string line;
-    int line_number = 0;
-    bool stopped = false;  // the actions so far leave the program stopped
-    while (std::getline(lines, line)) {
-        ++line_number;
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        const std::size_t blank = line.find(' ');
-        const std::string word = line.substr(0, blank);
-        const std::string rest = blank == std::string::npos ? "" : line.substr(blank + 1);
-        const std::string where = "script line " + std::to_string(line_number) + ": ";
-        const std::vector<std::string> words = words_of(rest);
-        const bool set_up = word == "terminal" || word == "stdin" || word == "stdout" ||
-                            word == "memory" || word == "ignore";
-        if (set_up && !result.actions.empty()) {
-            broken(where + "set-up lines come before the actions");
-        }
-        if (word == "terminal" && rest == "none") {
-            result.detached = true;
-            continue;
-        }
-        if (word == "stdin" && rest == "closed") {
-            result.input = stream_setup::closed;
-            continue;
-        }
-        if (word == "stdout" && rest == "closed") {
-            result.output = stream_setup::closed;
-            continue;
-        }
-        if (word == "stdin" && words.size() == 3 && words[0] == "repeat") {
-            result.input = stream_setup::repeated;
-            result.repeated_text = decode_text(words[1], line_number);
-            result.repeat_count = count_from(words[2], where);
-            continue;
-        }
-        if (word == "memory" && words.size() == 2 && words[0] == "limit") {
-            result.memory_limit_mb = count_from(words[1], where);
-            continue;
-        }
-        if (word == "ignore" && words.size() == 1 && signal_by_name(words[0]) != 0) {
-            result.ignored_signals.push_back(signal_by_name(words[0]));
-            continue;
-        }
-        action next{};
-        next.kind = action_kind::key;
-        next.script_line = line_number;
-        if (word != "stty") {  // stty's arguments go to it as they are written
-            next.text = decode_text(rest, line_number);
-        }
-        if (word == "key") {
-            if (next.text.size() != 1) {
-                broken(where + "key takes exactly one byte");
-            }
-        } else if (word == "keys") {
-            next.kind = action_kind::keys;
-            if (next.text.empty()) {
-                broken(where + "keys takes at least one byte");
-            }
-        } else if (word == "burst" && words.size() == 3) {
-            next.kind = action_kind::burst;
-            next.rounds = static_cast<int>(count_from(words[0], where));
-            next.text = decode_text(words[1], line_number);
-            next.most_pause_us = static_cast<int>(count_from(words[2], where));
-        } else if (word == "stty" && !words.empty()) {
-            next.kind = action_kind::stty;
-            next.words = words;
-        } else if (word == "line") {
-            next.kind = action_kind::line;
-        } else if (word == "eof" && rest.empty()) {
-            next.kind = action_kind::eof;
-        } else if (word == "stop" && rest.empty()) {
-            next.kind = action_kind::stop;
-        } else if (word == "bg" && rest.empty()) {
-            next.kind = action_kind::background;
-        } else if (word == "continue" && rest.empty()) {
-            next.kind = action_kind::resume;
-        } else if (word == "storm" && words.size() == 2) {
-            next.kind = action_kind::storm;
-            next.rounds = static_cast<int>(count_from(words[0], where));
-            next.text = decode_text(words[1], line_number);
-            if (next.text.size() != 1) {
-                broken(where + "storm takes exactly one key");
-            }
-        } else if (word == "send" && words.size() == 1 && signal_by_name(words[0]) != 0) {
-            next.kind = action_kind::send;
-            next.signal_numbers.push_back(signal_by_name(words[0]));
-        } else if (word == "signal") {
-            next.kind = action_kind::signal;
-            for (const std::string& name : words) {
-                const int number = signal_by_name(name);
-                if (number == 0) {
-                    broken(std::string(where).append("unknown signal ").append(name));
-                }
-                next.signal_numbers.push_back(number);
-            }
-            if (next.signal_numbers.empty()) {
-                broken(where + "signal takes at least one name");
-            }
-        } else {
-            broken(std::string(where).append("unknown action ").append(word));
-        }
-        if (!result.actions.empty() && result.actions.back().kind == action_kind::signal) {
-            broken(where + "nothing can follow a signal that ends the program");
-        }
-        if (next.kind == action_kind::stop) {
-            stopped = true;
-        } else if (next.kind == action_kind::resume) {
-            stopped = false;
-        } else if ((next.kind == action_kind::stty || next.kind == action_kind::background) &&
-                   !stopped) {
-            broken(where + "stty and bg come between a stop and its continue");
-        }
-        result.actions.push_back(next);
+    try {
+        static_cast<session_script&>(result) = read_script(script, signal_by_name);
+    } catch (const script_error& error) {
+        broken(error.what());
     }
     if (result.detached && !result.actions.empty()) {
         broken("a case without a terminal takes no actions");

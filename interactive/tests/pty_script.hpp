@@ -1,6 +1,7 @@
-// The script reader of pty_session, the terminal harness: a case folder read into a
-// session_case, with its set-up lines and actions, their text escapes and signal names.
-// What the harness does and the script it reads:
+// The case reader of pty_session, the terminal harness: a case folder read into a
+// session_case. The script's lines, actions and text escapes are read by the one reader
+// of the script language (session_script.hpp); this adds the system's signal names and
+// the rest of the folder. What the harness does and the script it reads:
 //
 // pty_session: runs one interactive program as it runs in a terminal under a shell
 // with job control, and compares what the terminal shows with the expected transcript.
@@ -70,40 +71,16 @@
 // for stop). Exit status: 0 pass, 1 fail, 2 the case or the harness is broken.
 #pragma once
 
+#include "interactive/tests/session_script.hpp"
+
 #include <string>
-#include <vector>
 
-// clang-format off
-enum class action_kind {
-    key, keys, burst, line, eof, signal, send, stop, stty, background, resume, storm
-};
-// clang-format on
-
-struct action {
-    action_kind kind;
-    std::string text;  // bytes to send
-    std::vector<int> signal_numbers;
-    std::vector<std::string> words;  // stty's arguments
-    int rounds = 0;
-    int most_pause_us = 0;  // burst: the longest pause between two bytes
-    int script_line = 0;
-};
-
-enum class stream_setup { as_is, closed, repeated };
-
-struct session_case {
-    bool detached = false;
-    std::vector<action> actions;
+// The script, and what the run must give.
+struct session_case : session_script {
     std::string expected;
     std::string expected_errors;
     int expected_status = 0;
     std::string stdin_path;  // empty: standard input is the terminal (or /dev/null)
-    stream_setup input = stream_setup::as_is;
-    stream_setup output = stream_setup::as_is;
-    std::string repeated_text;
-    long long repeat_count = 0;
-    long long memory_limit_mb = 0;  // 0: no limit
-    std::vector<int> ignored_signals;
 };
 
 // Says on standard error why the case or the harness is broken and ends the process

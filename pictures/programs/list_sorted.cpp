@@ -1,7 +1,7 @@
-// list_sorted: the list after each command of its session.
-#include "pictures/session_drawing.hpp"
+// list_sorted: the list after each command of its session, named as its page names it.
 #include "pictures/program_drawing.hpp"
+#include "pictures/session_drawing.hpp"
 
 program_pictures pictures_of_list_sorted(const session_input& session) {
-    return {draw_linked_session(list_sorted_program, session.keys, session.typed_lines), true};
+    return draw_linked_session(list_sorted_program, {"list_head", "list"}, session);
 }

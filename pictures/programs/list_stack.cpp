@@ -1,7 +1,7 @@
-// list_stack: the list after each command of its session.
-#include "pictures/session_drawing.hpp"
+// list_stack: the stack after each command of its session, named as its page names it.
 #include "pictures/program_drawing.hpp"
+#include "pictures/session_drawing.hpp"
 
 program_pictures pictures_of_list_stack(const session_input& session) {
-    return {draw_linked_session(list_stack_program, session.keys, session.typed_lines), true};
+    return draw_linked_session(list_stack_program, {"stack_top", "stack"}, session);
 }
