@@ -4,6 +4,7 @@
 #include "numeric/row_major_matrix.hpp"
 #include "pictures/step_output.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -203,18 +204,18 @@ program_pictures draw_sparse_merge(std::span<const sparse_entry> a,
         const sparse_entry& entry_a = a[static_cast<std::size_t>(done.position_a)];
         const sparse_entry& entry_b = b[static_cast<std::size_t>(done.position_b)];
         const bool added = done.move == merge_move::advance_both;
-        const char* relation = entry_a.index < entry_b.index   ? " < "
-                               : entry_a.index > entry_b.index ? " > "
-                                                               : " = ";
+        // In words, not signs that a page would have to escape.
+        const std::string relation =
+            entry_a.index < entry_b.index   ? " below " + std::to_string(entry_b.index)
+            : entry_a.index > entry_b.index ? " above " + std::to_string(entry_b.index)
+                                            : std::string(" in both");
         const char* moves = done.move == merge_move::advance_a   ? "cursor_a moves on"
                             : done.move == merge_move::advance_b ? "cursor_b moves on"
-                                                                 : "the product is added, "
-                                                                   "both move on";
+                                                                 : "product added, both move on";
         const std::string sum = decimal(done.inner_product, 6);
-        const std::string caption =
-            numbered("step ", step) + ": index " + std::to_string(entry_a.index) + relation +
-            std::to_string(entry_b.index) + ", " + moves + "; sum so far " + sum;
-        dot_graph graph(layout::across, caption);
+        const std::string caption = numbered("step ", step) + ": index " +
+                                    std::to_string(entry_a.index) + relation + ": " + moves;
+        dot_graph graph(layout::down, caption);
         draw_merge_row(graph, row_a, done.position_a, done.move != merge_move::advance_b);
         draw_merge_row(graph, row_b, done.position_b, done.move != merge_move::advance_a);
         if (added) {
@@ -232,11 +233,23 @@ program_pictures draw_sparse_merge(std::span<const sparse_entry> a,
         }
         std::string sum_text = "sum so far\n";
         if (added) {
-            sum_text += factor(entry_a.value) + " × " + factor(entry_b.value) + " + " +
-                        decimal(sum_before, 6) + " = ";
+            sum_text += factor(entry_a.value) + " × " + factor(entry_b.value) + "\n+ " +
+                        decimal(sum_before, 6) + "\n= ";
         }
         sum_text += sum;
+        // The sum stands below both vectors, the vector a left of b, each entry beside
+        // the entry of the same position in the other.
         graph.box("sum", sum_text, added ? ink::marked : ink::plain);
+        graph.edge({row_a.entry_id(static_cast<std::int16_t>(a.size()))}, {"sum"},
+                   {.shown = false});
+        graph.edge({row_b.entry_id(static_cast<std::int16_t>(b.size()))}, {"sum"},
+                   {.shown = false});
+        graph.edge({"a_name"}, {"b_name"}, {.shown = false});
+        for (std::int16_t position = -1;
+             static_cast<std::size_t>(position + 1) <= std::max(a.size(), b.size()); ++position) {
+            graph.same_rank({position < 0 ? std::string("a_name") : row_a.entry_id(position),
+                             position < 0 ? std::string("b_name") : row_b.entry_id(position)});
+        }
         std::string words =
             numbered("Step ", step) + " of the merge compares position " +
             std::to_string(done.position_a) + " of a, index " + std::to_string(entry_a.index) +

@@ -103,9 +103,11 @@ program_pictures draw_gate_network(const gate_record* first_gate) {
                          {{"next", "next"}}});
         graph.edge(from, {id, "name"}, {.kind = "gate_next"});
         from = {id, "next"};
-        words += numbered(" gate ", k) + ", " + gate->name + ", inputs " +
-                 draw_signals(graph, id, "inputs", gate->inputs) + ", outputs " +
-                 draw_signals(graph, id, "outputs", gate->outputs) + ";";
+        // The inputs first, so that their list is drawn above the outputs'.
+        const std::string inputs = draw_signals(graph, id, "inputs", gate->inputs);
+        const std::string outputs = draw_signals(graph, id, "outputs", gate->outputs);
+        words += numbered(" gate ", k) + ", " + gate->name + ", inputs " + inputs + ", outputs " +
+                 outputs + ";";
     }
     graph.bare_text("gate_end", "none");
     graph.edge(from, {"gate_end"}, {.kind = "gate_next"});
