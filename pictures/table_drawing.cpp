@@ -55,7 +55,7 @@ table_row term_cells(const char* name, const term_array& terms, ink fill) {
 // The three arrays of array_add as they stand, the rows `written` marked.
 picture draw_term_arrays(const std::string& caption, bool terms_written, bool sums_written) {
     dot_graph graph(layout::across, caption);
-    table_row indices{{"index"}};
+    table_row indices{{"index i"}};
     std::string words = "The arrays, index by index (first, second, sum):";
     for (std::int16_t i = 1; i <= last_term_index; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -64,10 +64,10 @@ picture draw_term_arrays(const std::string& caption, bool terms_written, bool su
                  std::to_string(second_terms()[at]) + ", " + std::to_string(term_sums()[at]) + ";";
     }
     const ink terms = terms_written ? ink::marked : ink::plain;
-    graph.table("arrays",
-                {indices, term_cells("first", first_terms(), terms),
-                 term_cells("second", second_terms(), terms),
-                 term_cells("sum", term_sums(), sums_written ? ink::marked : ink::plain)});
+    graph.table("arrays", {indices, term_cells("first: i", first_terms(), terms),
+                           term_cells("second: 5 - i + 1", second_terms(), terms),
+                           term_cells("sum: first + second", term_sums(),
+                                      sums_written ? ink::marked : ink::plain)});
     words.back() = '.';
     return graph.finish(words);
 }
@@ -159,12 +159,10 @@ program_pictures draw_array_sums() {
     pictures.legend = {{ink::marked, false,
                         "written by this step: the terms by fill_terms, the sums by add_terms"}};
     fill_terms();
-    pictures.album.push_back(draw_term_arrays(
-        "fill_terms: first i = i, second i = 5 − i + 1, for i = 1 to 5", true, false));
+    pictures.album.push_back(draw_term_arrays("after fill_terms: both terms", true, false));
     pictures.album.back().printed = output.take();
     add_terms();
-    pictures.album.push_back(
-        draw_term_arrays("add_terms: sum i = first i + second i, for i = 1 to 5", false, true));
+    pictures.album.push_back(draw_term_arrays("after add_terms: every sum", false, true));
     pictures.album.back().printed = output.take();
     print_sum_table(output.stream());
     pictures.printed_after = output.take();

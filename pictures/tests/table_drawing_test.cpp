@@ -271,9 +271,12 @@ TEST(SumPictures, ShowEveryTermAndEverySum) {
         EXPECT_EQ(row_marks(rows[2]), k == 0 ? all : none);
         EXPECT_EQ(row_texts(rows[3]).size(), 5U);
         EXPECT_EQ(row_marks(rows[3]), k == 1 ? all : none);
+        // Each row says what its entries are, in text a cell shows as it is.
+        EXPECT_EQ(rows[2].at(0).text, "second: 5 - i + 1");
+        EXPECT_EQ(rows[3].at(0).text, "sum: first + second");
     }
-    EXPECT_EQ(pictures.album[0].caption.rfind("fill_terms: ", 0), 0U);
-    EXPECT_EQ(pictures.album[1].caption.rfind("add_terms: ", 0), 0U);
+    EXPECT_EQ(pictures.album[0].caption, "after fill_terms: both terms");
+    EXPECT_EQ(pictures.album[1].caption, "after add_terms: every sum");
     const read_picture last = read_marks(pictures.album[1].dot);
     EXPECT_EQ(row_texts(last.nodes.at("arrays").rows.at(3)), std::vector<std::string>(5, "6"));
     EXPECT_EQ(pictures.printed_after,
