@@ -106,8 +106,10 @@ program_pictures draw_gate_network(const gate_record* first_gate) {
         // The inputs first, so that their list is drawn above the outputs'.
         const std::string inputs = draw_signals(graph, id, "inputs", gate->inputs);
         const std::string outputs = draw_signals(graph, id, "outputs", gate->outputs);
-        words += numbered(" gate ", k) + ", " + gate->name + ", inputs " + inputs + ", outputs " +
-                 outputs + ";";
+        words += numbered(" gate ", k) + ", " + gate->name;
+        words += ", inputs " + inputs;
+        words += ", outputs " + outputs;
+        words += ';';
     }
     graph.bare_text("gate_end", "none");
     graph.edge(from, {"gate_end"}, {.kind = "gate_next"});

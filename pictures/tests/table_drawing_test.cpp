@@ -115,6 +115,7 @@ std::vector<std::string> signals_drawn(const read_picture& graph, const std::str
 
 std::vector<std::string> quoted(const std::vector<const char*>& texts) {
     std::vector<std::string> all;
+    all.reserve(texts.size());
     for (const char* text : texts) {
         all.push_back(std::string("\"") + text + "\"");
     }
