@@ -88,9 +88,7 @@ std::string with_bits(std::int16_t number) {
 program_pictures draw_gate_network(const gate_record* first_gate) {
     step_output output;
     print_network(output.stream(), first_gate);
-    dot_graph graph(layout::across,
-                    "the gate records on gate_list, each with its input and output cells; z is "
-                    "the latch's second output, the opposite of Q");
+    dot_graph graph(layout::across, "the gates on gate_list; z is the latch's other output, not Q");
     graph.bare_text("gate_list", "gate_list");
     end_point from{"gate_list"};
     std::string words = "The network's gates in list order:";

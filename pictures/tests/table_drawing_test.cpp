@@ -185,9 +185,8 @@ TEST(NetworkPicture, DrawsTheProgramsLatchAndSaysWhatZIs) {
     const program_pictures pictures = draw_gate_network(program_network());
     expect_network_drawn(pictures, {{"nor", {" R", " z"}, {" Q"}}, {"nor", {" S", " Q"}, {" z"}}},
                          program_network());
-    EXPECT_NE(
-        pictures.album.at(0).caption.find("z is the latch's second output, the opposite of Q"),
-        std::string::npos);
+    EXPECT_NE(pictures.album.at(0).caption.find("z is the latch's other output, not Q"),
+              std::string::npos);
     EXPECT_EQ(pictures.album.at(0).printed,
               "    {\n    nor:   R,  z  >   Q;\n    nor:   S,  Q  >   z;\n    }\n");
 }
