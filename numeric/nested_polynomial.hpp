@@ -17,9 +17,19 @@ inline constexpr std::int16_t polynomial_degree = 4;
 // REQUIRES: 0 <= n <= 4.
 double nested_value(double x, std::int16_t n);
 
+// The position of the coefficient that depth `n` of the nested form takes in: 4 at
+// depth 0, 4 - n below it, so the constant term comes in last, at depth 4.
+// REQUIRES: 0 <= n <= 4.
+std::int16_t nested_position(std::int16_t n);
+
 // The coefficient of x to the k.
 // REQUIRES: 0 <= k <= 4.
 double polynomial_coefficient(std::int16_t k);
+
+// Point number `k` of the table, k times 0.1, made from its number rather than by
+// adding up steps, so the last point is exactly 1.0.
+// REQUIRES: 0 <= k <= 10.
+double tabulation_point(std::int16_t k);
 
 // Writes the points 0.0, 0.1, ..., 1.0 to `out`, one line each ("%10.5f%10.5f\n")
 // with the point and the polynomial's value there.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <span>
 
 inline constexpr int matrix_rows = 3;
@@ -19,3 +20,10 @@ double matrix_element(int row, int column);
 
 // The storage itself, position 0 first.
 std::span<const double, std::size_t{matrix_rows} * matrix_columns> matrix_storage();
+
+// Writes matrix_list's report to `out`: an empty line and the three rows ("%8.3f" an
+// element), one empty line, then the listing, one line an element in storage order
+// ("%4d %2d %5d  %8.3f\n": row, column, the position storage_position gives, and the
+// element found by walking the storage one element at a time).
+// REQUIRES: out is open for writing.
+void print_matrix_report(std::FILE* out);

@@ -1,11 +1,17 @@
 // sparse_dot: the inner product of two sparse vectors, each held as (value, index)
-// entries in ascending order of index, computed by merging them (sparse_vectors.hpp).
+// entries in ascending order of index, computed by merging them one step at a time
+// (sparse_vectors.hpp).
 #include "numeric/sparse_vectors.hpp"
 #include "program_entry/program_entry.hpp"
 
 #include <cstdio>
 
 int main() {
-    return run_program("sparse_dot",
-                       [] { std::printf("Inner product = %10.5f\n", merge_vectors()); });
+    return run_program("sparse_dot", [] {
+        merge_cursors cursors;
+        while (merge_goes_on(cursors, vector_a(), vector_b())) {
+            merge_step(cursors, vector_a(), vector_b());
+        }
+        print_inner_product(stdout, cursors.inner_product);
+    });
 }

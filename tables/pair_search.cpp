@@ -57,7 +57,11 @@ const truth_array& program_second_array() {
     return second_array;
 }
 
-void report_pair_search(std::FILE* out) {
+void report_pair_search(std::FILE* out, const truth_array& first, const truth_array& second) {
     assert(out != nullptr);
-    print_truth_table(out, first_array, second_array, search_pair(first_array, second_array));
+    print_truth_table(out, first, second, search_pair(first, second));
+}
+
+void report_pair_search(std::FILE* out) {
+    report_pair_search(out, first_array, second_array);
 }

@@ -31,7 +31,12 @@ void print_truth_table(std::FILE* out, const truth_array& first, const truth_arr
 const truth_array& program_first_array();
 const truth_array& program_second_array();
 
-// Searches the program's two arrays and writes them and the verdict to `out`: entry 1
-// of the first array and entry 2 of both are true, so the verdict is "TRUE".
+// Searches `first` and `second` (search_pair) and writes them and the verdict to `out`
+// (print_truth_table).
+// REQUIRES: out is open for writing.
+void report_pair_search(std::FILE* out, const truth_array& first, const truth_array& second);
+
+// The same for the program's two arrays: entry 1 of the first array and entry 2 of
+// both are true, so the verdict is "TRUE".
 // REQUIRES: out is open for writing.
 void report_pair_search(std::FILE* out);

@@ -7,8 +7,5 @@
 #include <cstdio>
 
 int main() {
-    return run_program("wrap_index", [] {
-        std::printf("\n");
-        print_window_slots(stdout);
-    });
+    return run_program("wrap_index", [] { print_window_slots(stdout); });
 }

@@ -95,6 +95,19 @@ INSTANTIATE_TEST_SUITE_P(Points, ReportValue, testing::Values(
     [](const testing::TestParamInfo<report_case>& each) { return each.param.name; });
 // clang-format on
 
+// Depth 0 takes in the leading coefficient, each deeper one the next lower power, so
+// the constant term comes last; the points of the table come from their numbers.
+TEST(NestedPosition, TakesTheCoefficientsFromTheLeadingOneDown) {
+    const std::array<std::int16_t, 5> positions{4, 3, 2, 1, 0};
+    for (std::int16_t n = 0; n <= polynomial_degree; ++n) {
+        EXPECT_EQ(nested_position(n), positions[static_cast<std::size_t>(n)]) << n;
+    }
+    EXPECT_EQ(tabulation_point(0), 0.0);
+    EXPECT_EQ(tabulation_point(5), 0.5);
+    EXPECT_EQ(tabulation_point(10), 1.0);
+    EXPECT_EQ(tabulation_point(3), 3 * 0.1);
+}
+
 // The table goes to the stream it is given: eleven lines, from the point 0 to the
 // point 1, where the value is 1 at both ends.
 TEST(TabulatePolynomial, WritesElevenPointsToTheGivenStream) {

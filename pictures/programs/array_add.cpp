@@ -1,7 +1,7 @@
-// array_add: the two arrays and their sums.
+// array_add: the two arrays and their sums, after each of the program's two steps.
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
 
 program_pictures pictures_of_array_add(const session_input& /*session*/) {
-    return {draw_array_sums(), true};
+    return draw_array_sums();
 }

@@ -1,7 +1,8 @@
-// bool_pair: the two arrays and the index found true in both.
+// bool_pair: the program's two arrays and the indices true in both, one view.
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
+#include "tables/pair_search.hpp"
 
 program_pictures pictures_of_bool_pair(const session_input& /*session*/) {
-    return {draw_truth_pair(), true};
+    return draw_truth_pair(program_first_array(), program_second_array());
 }

@@ -1,7 +1,9 @@
-// gate_net: the network, one record a gate.
+// gate_net: the network the program builds, one view of its records.
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
+#include "tables/gate_network.hpp"
 
 program_pictures pictures_of_gate_net(const session_input& /*session*/) {
-    return {draw_gate_network(), true};
+    build_network();
+    return draw_gate_network(program_network());
 }

@@ -1,7 +1,9 @@
-// horner: the nesting of the polynomial, evaluated at 0.5.
+// horner: one view of the nesting of the polynomial, at the report's point number 5,
+// x = 0.5.
+#include "numeric/nested_polynomial.hpp"
 #include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
 program_pictures pictures_of_horner(const session_input& /*session*/) {
-    return {draw_nesting(0.5), true};
+    return draw_nesting(tabulation_point(5));
 }

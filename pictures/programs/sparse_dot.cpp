@@ -1,7 +1,8 @@
-// sparse_dot: the merge of the two sparse vectors.
+// sparse_dot: the merge of the two sparse vectors, one picture a merge step.
+#include "numeric/sparse_vectors.hpp"
 #include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
 program_pictures pictures_of_sparse_dot(const session_input& /*session*/) {
-    return {draw_sparse_merge(), true};
+    return draw_sparse_merge(vector_a(), vector_b());
 }

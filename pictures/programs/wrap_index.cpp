@@ -1,7 +1,7 @@
-// wrap_index: the indices and the slots they wrap into.
+// wrap_index: the indices and the slots they wrap into, one view.
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
 
 program_pictures pictures_of_wrap_index(const session_input& /*session*/) {
-    return {draw_window_slots(), true};
+    return draw_window_slots();
 }

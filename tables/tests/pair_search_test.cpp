@@ -53,6 +53,13 @@ TEST_P(PrintTruthTable, ShowsBothArraysAndTheVerdict) {
     EXPECT_EQ(text, c.expected);
 }
 
+// The report on the same arrays searches them itself and comes to the case's verdict.
+TEST_P(PrintTruthTable, TheReportSearchesTheArraysItPrints) {
+    const table_case& c = GetParam();
+    EXPECT_EQ(printed_text([&](std::FILE* out) { report_pair_search(out, c.first, c.second); }),
+              c.expected);
+}
+
 // Entry 0 is true in both arrays of the first case: the table starts at index 1.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PrintTruthTable, testing::Values(
