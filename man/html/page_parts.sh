@@ -10,10 +10,12 @@
 
 escaped() {
   local text=$1
-  text=${text//&/&amp;}
-  text=${text//</&lt;}
-  text=${text//>/&gt;}
-  text=${text//\"/&quot;}
+  # The replacements are quoted: from bash 5.2 on, an & in an unquoted one stands for
+  # the text matched.
+  text=${text//&/"&amp;"}
+  text=${text//</"&lt;"}
+  text=${text//>/"&gt;"}
+  text=${text//\"/"&quot;"}
   printf '%s' "$text"
 }
 
