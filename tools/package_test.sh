@@ -104,7 +104,8 @@ check_files() {
 check_stripped() {
   local what=$1 bin=$2 program
   for program in $programs; do
-    if readelf -S "$bin/$program" | grep -q -e '\.symtab' -e '\.comment'; then
+    readelf -S "$bin/$program" > "$work/sections"
+    if grep -q -e '\.symtab' -e '\.comment' "$work/sections"; then
       fail "$what: $program is not stripped of .symtab and .comment"
     fi
   done
@@ -145,15 +146,15 @@ check_entries() {
   # order of a walk that sorts each folder.
   sed 's|/|\x01|g' "$work/names" | LC_ALL=C sort | sed 's|\x01|/|g' > "$work/sorted_names"
   cmp -s "$work/names" "$work/sorted_names" || fail "$what: the entries are not sorted by name"
-  if awk '$2 != "0/0"' "$work/entries" | grep -q .; then
+  if awk '$2 != "0/0" { found = 1 } END { exit !found }' "$work/entries"; then
     fail "$what: entries not owned by root (0/0):"
-    awk '$2 != "0/0"' "$work/entries" | head -3 >&2
+    awk '$2 != "0/0" && shown++ < 3' "$work/entries" >&2
   fi
   local stamp
   stamp=$(TZ=UTC date -d "@$package_time" '+%Y-%m-%d %H:%M:%S')
-  if awk -v stamp="$stamp" '$4 " " $5 != stamp' "$work/entries" | grep -q .; then
+  if awk -v stamp="$stamp" '$4 " " $5 != stamp { found = 1 } END { exit !found }' "$work/entries"; then
     fail "$what: entries not dated $stamp UTC, the packages' time:"
-    awk -v stamp="$stamp" '$4 " " $5 != stamp' "$work/entries" | head -3 >&2
+    awk -v stamp="$stamp" '$4 " " $5 != stamp && shown++ < 3' "$work/entries" >&2
   fi
 }
 
@@ -264,7 +265,8 @@ cmp -s "$work/expected_versions" "$work/versions" ||
   fail "the newest entry of changelog.gz is not $version"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = "$package" ] ||
   fail "changelog.gz is not the changelog of $package"
-if grep '^ -- ' "$work/changelog" | grep -v -F -e " -- $maintainer  " | grep -q .; then
+grep '^ -- ' "$work/changelog" | grep -v -F -e " -- $maintainer  " > "$work/other_signatures" || true
+if [ -s "$work/other_signatures" ]; then
   fail "changelog.gz has entries not signed by the Maintainer, $maintainer"
 fi
 
