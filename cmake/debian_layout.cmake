@@ -1,9 +1,8 @@
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS, set in cmake/packaging.cmake) on the staged
 # install of each package, before it is packed. It changes the .deb's only, into the
 # layout that Debian's policy and lintian ask for; the .tar.gz keeps the install's.
-#  - The documentation folder is named after the package: share/doc/structure_demos/
-#    becomes /usr/share/doc/structure-demos/, with everything that was installed in
-#    it (README, samples, whatever is added there later).
+#  - The documentation folder must be named after the package, as every install's
+#    is (CMAKE_INSTALL_DOCDIR, set in CMakeLists.txt): /usr/share/doc/structure-demos/.
 #  - LICENSE gives way to the machine-readable copyright file and CHANGELOG.md to
 #    changelog.gz in Debian's changelog format (cmake/debian_documents.cmake).
 #  - Every manual page is compressed with gzip -9n (no name, no time: the same bytes
@@ -33,14 +32,10 @@ function(gzip_file path)
 endfunction()
 
 # The documentation folder.
-set(installed_doc "${usr}/${CPACK_RELEASE_DOC_FOLDER}")
-get_filename_component(doc_parent "${installed_doc}" DIRECTORY)
-set(doc "${doc_parent}/${CPACK_PACKAGE_NAME}")
-if(NOT IS_DIRECTORY "${installed_doc}")
-  message(FATAL_ERROR "the staged .deb has no documentation folder ${installed_doc}")
-endif()
-if(NOT installed_doc STREQUAL doc)
-  file(RENAME "${installed_doc}" "${doc}")
+set(doc "${usr}/share/doc/${CPACK_PACKAGE_NAME}")
+if(NOT IS_DIRECTORY "${doc}")
+  message(FATAL_ERROR "the staged .deb has no documentation folder ${doc}: every install's "
+                      "is ${CPACK_RELEASE_DOC_FOLDER}, and a Debian package's is named after it")
 endif()
 
 debian_copyright("${CPACK_RELEASE_SOURCE_DIR}/LICENSE" "${CPACK_RELEASE_PROJECT_NAME}"

@@ -1,7 +1,7 @@
 # What an install and the packages hold besides the programs (installed by
 # add_program) and the manual pages (man/): the README, the licence, the list of
 # changes and the sample Data files, so that
-# `cd PREFIX/share/doc/structure_demos/samples && thread_matrix` runs a report, and the
+# `cd PREFIX/share/doc/structure-demos/samples && thread_matrix` runs a report, and the
 # overview page under the package's name too, structure-demos(7).
 #
 #   cmake --install build --prefix PREFIX --strip
@@ -28,8 +28,7 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 file(CREATE_LINK structure_demos.7 ${PROJECT_BINARY_DIR}/package/structure-demos.7 SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/package/structure-demos.7 DESTINATION ${CMAKE_INSTALL_MANDIR}/man7)
 
-# Debian names allow no underscore; the install folders keep the project's name.
-set(CPACK_PACKAGE_NAME structure-demos)
+set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "structure_demos")
 # The maintainer of the .deb and the signer of its changelog. The project has no
 # mailbox of its own: the address lies under .invalid, which no mail ever reaches.

@@ -7,7 +7,7 @@
 # The script
 #  - installs it with `cmake --install --strip` into a temporary prefix, checks the
 #    layout (bin/, share/man/man1 and man7 with the link structure-demos.7,
-#    share/doc/structure_demos/ with the README, LICENSE, CHANGELOG.md, samples/
+#    share/doc/structure-demos/ with the README, LICENSE, CHANGELOG.md, samples/
 #    and, where the build made it, the HTML manual of doc/html/ with its
 #    index.html), runs thread_matrix from the installed samples, and removes the
 #    install again through install_manifest.txt;
@@ -69,10 +69,10 @@ architecture=$(dpkg --print-architecture)
   for program in $programs; do echo "share/man/man1/$program.1"; done
   echo share/man/man7/structure_demos.7
   echo share/man/man7/structure-demos.7
-  for document in README.md LICENSE CHANGELOG.md; do echo "share/doc/structure_demos/$document"; done
-  for sample in "$root"/samples/*; do echo "share/doc/structure_demos/samples/${sample##*/}"; done
+  for document in README.md LICENSE CHANGELOG.md; do echo "share/doc/$package/$document"; done
+  for sample in "$root"/samples/*; do echo "share/doc/$package/samples/${sample##*/}"; done
   if [ -d "$build/doc/html" ]; then
-    (cd "$build/doc/html" && find . -type f) | sed 's|^\./|share/doc/structure_demos/html/|'
+    (cd "$build/doc/html" && find . -type f) | sed "s|^\./|share/doc/$package/html/|"
   fi
 } | sort > "$work/expected_files"
 {
@@ -87,7 +87,7 @@ architecture=$(dpkg --print-architecture)
     (cd "$build/doc/html" && find . -type f) | sed "s|^\./|share/doc/$package/html/|"
   fi
 } | sort > "$work/expected_deb_files"
-if [ -d "$build/doc/html" ] && ! grep -qx 'share/doc/structure_demos/html/index.html' "$work/expected_files"; then
+if [ -d "$build/doc/html" ] && ! grep -qx "share/doc/$package/html/index.html" "$work/expected_files"; then
   fail "the build's HTML manual in $build/doc/html has no index.html"
 fi
 
@@ -164,7 +164,7 @@ cmake --install "$build" --prefix "$prefix" --strip > /dev/null
 (cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) > "$work/installed_files"
 check_files "the install" "$work/expected_files" "$work/installed_files"
 check_stripped "the install" "$prefix/bin"
-check_report_runs "the install" "$prefix" structure_demos
+check_report_runs "the install" "$prefix" "$package"
 if command -v man > /dev/null; then
   MANWIDTH=80 man -l "$prefix/share/man/man1/thread_matrix.1" > "$work/page" 2> /dev/null || true
   for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" EXAMPLES DIAGNOSTICS "SEE ALSO"; do
@@ -233,6 +233,13 @@ check_stripped "the .deb" "$extracted/usr/bin"
 check_report_runs "the .deb" "$extracted/usr" "$package"
 check_page "the .deb" "$extracted/usr/share/man/man7/structure-demos.7.gz"
 check_page "the .deb" "$extracted/usr/share/man/man1/list_sorted.1.gz"
+# Every folder that a page's examples `cd` into is one that the .deb holds.
+for page in "$extracted"/usr/share/man/man[17]/*.gz; do
+  zcat "$page" | sed -n 's/^\$ cd //p' > "$work/page_folders"
+  while IFS= read -r folder; do
+    [ -d "$extracted$folder" ] || fail "${page##*/} shows 'cd $folder', a folder the .deb does not hold"
+  done < "$work/page_folders"
+done
 link=$(readlink "$extracted/usr/share/man/man7/structure-demos.7.gz" || true)
 [ "$link" = structure_demos.7.gz ] || fail "structure-demos.7.gz links to '$link', not structure_demos.7.gz"
 
