@@ -13,8 +13,9 @@
 # layout Debian asks for: cmake/debian_layout.cmake) and the source release
 # build/packages/structure-demos-VERSION.tar.gz, each with its .sha256 beside it and
 # all in build/packages/SHA256SUMS (cmake/release_archives.cmake). Two builds of one
-# commit give the same bytes (cmake/package_date.cmake). A plain install is removed
-# with `xargs rm < build/install_manifest.txt`, the .deb by the package manager.
+# commit give the same bytes (cmake/package_date.cmake). A plain install is removed with
+# `tools/uninstall.sh PREFIX` (cmake/install_list.cmake), the .deb by the package
+# manager.
 
 set(doc_file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
@@ -60,12 +61,14 @@ set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git/" "/\\\\.git$")
 
 # The scripts CPack runs around each package, and what they need to know.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_date.cmake)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/staged_install.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/release_archives.cmake)
 set(CPACK_RELEASE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_RELEASE_PROJECT_NAME ${PROJECT_NAME})
 set(CPACK_RELEASE_DOC_FOLDER ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_RELEASE_MAN_FOLDER ${CMAKE_INSTALL_MANDIR})
+set(CPACK_RELEASE_INSTALL_LIST ${INSTALL_LIST})
 # A static PIE looks to lintian like a shared library without its prerequisites: the
 # .deb of such programs carries an override that says so (a plain -static program
 # does not look like one).
@@ -113,5 +116,9 @@ if(BUILD_TESTING)
            COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
                    -D WORK_DIR=${PROJECT_BINARY_DIR}/debian_documents_test
                    -P ${PROJECT_SOURCE_DIR}/cmake/tests/debian_documents_test.cmake)
-  set_tests_properties(packaging.debian_documents PROPERTIES LABELS packaging)
+  # tools/uninstall.sh removes what the installs into a prefix put there, and only
+  # that, whatever was installed elsewhere since.
+  add_test(NAME packaging.uninstall
+           COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/uninstall_test.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(packaging.debian_documents packaging.uninstall PROPERTIES LABELS packaging)
 endif()

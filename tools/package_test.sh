@@ -9,8 +9,10 @@
 #    layout (bin/, share/man/man1 and man7 with the link structure-demos.7,
 #    share/doc/structure-demos/ with the README, LICENSE, CHANGELOG.md, samples/
 #    and, where the build made it, the HTML manual of doc/html/ with its
-#    index.html), runs thread_matrix from the installed samples, and removes the
-#    install again through install_manifest.txt;
+#    index.html), runs thread_matrix from the installed samples; after the package
+#    workflow has written build/install_manifest.txt anew, removes the install with
+#    tools/uninstall.sh, which must leave the folder of the prefix as it was and
+#    (traced by strace, where it can run) unlink nothing outside the prefix;
 #  - runs the package workflow, which writes into build/packages/ the .tar.gz, the
 #    .deb and the source release, each with its .sha256, and SHA256SUMS over the
 #    three; checks every checksum;
@@ -159,10 +161,17 @@ check_entries() {
 }
 
 echo "== plain install"
-prefix=$work/prefix
+# The install goes into a prefix in a folder of its own, whose whole tree must be the
+# same again after the uninstall, which comes after the package workflow below.
+installs=$work/installs
+mkdir "$installs"
+(cd "$installs" && find . -printf '%y %m %p\n' | LC_ALL=C sort) > "$work/installs_before"
+prefix=$installs/prefix
+install_list=share/structure-demos/installed_files
 cmake --install "$build" --prefix "$prefix" --strip > /dev/null
 (cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) > "$work/installed_files"
-check_files "the install" "$work/expected_files" "$work/installed_files"
+{ cat "$work/expected_files"; echo "$install_list"; } | sort > "$work/expected_install"
+check_files "the install" "$work/expected_install" "$work/installed_files"
 check_stripped "the install" "$prefix/bin"
 check_report_runs "the install" "$prefix" "$package"
 if command -v man > /dev/null; then
@@ -172,14 +181,35 @@ if command -v man > /dev/null; then
   done
 fi
 check_page "the install" "$prefix/share/man/man7/structure-demos.7"
-xargs rm < "$build/install_manifest.txt"
-left=$(find "$prefix" \( -type f -o -type l \) | wc -l)
-[ "$left" -eq 0 ] || fail "removing the files of install_manifest.txt left $left files"
 
 echo "== packages"
 packages=$root/build/packages
 (cd "$root" && cmake --workflow --preset package > "$work/workflow.log" 2>&1) ||
   { cat "$work/workflow.log" >&2; echo "the package workflow failed" >&2; exit 1; }
+
+# The uninstall, after the packages have written build/install_manifest.txt anew with
+# the paths of /usr: it must remove the install and nothing else. Every unlink and
+# rmdir it makes is traced where strace can run, and must lie in the prefix.
+grep -q '^/usr/bin/' "$build/install_manifest.txt" ||
+  fail "the package workflow no longer leaves /usr paths in install_manifest.txt, the case the uninstall is run in"
+uninstall=("$root/tools/uninstall.sh" "$prefix")
+if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
+  uninstall=(strace -f -qq -e trace=unlink,unlinkat,rmdir -o "$work/removals" "${uninstall[@]}")
+fi
+"${uninstall[@]}" > "$work/uninstall.log" 2>&1 || fail "the uninstall failed: $(cat "$work/uninstall.log")"
+(cd "$installs" && find . -printf '%y %m %p\n' | LC_ALL=C sort) > "$work/installs_after"
+check_files "the folder of the install, after the uninstall," "$work/installs_before" "$work/installs_after"
+if [ -f "$work/removals" ]; then
+  sed -n 's/^[0-9]* \(unlink\|unlinkat\|rmdir\)(\(AT_FDCWD, \)\{0,1\}"\([^"]*\)".*/\3/p' "$work/removals" |
+    sort -u > "$work/removed"
+  awk -v prefix="$prefix" 'index($0, prefix) != 1' "$work/removed" > "$work/removed_outside"
+  [ -s "$work/removed" ] || fail "strace saw the uninstall remove nothing"
+  if [ -s "$work/removed_outside" ]; then
+    fail "the uninstall removed files outside $prefix:"
+    cat "$work/removed_outside" >&2
+  fi
+fi
+
 deb_name=${package}_${version}_$architecture.deb
 tgz_name=$package-$version-$(uname -s)-$(uname -m).tar.gz
 source_name=$package-$version.tar.gz
