@@ -13,7 +13,8 @@
 # layout Debian asks for: cmake/debian_layout.cmake) and the source release
 # build/packages/structure-demos-VERSION.tar.gz, each with its .sha256 beside it and
 # all in build/packages/SHA256SUMS (cmake/release_archives.cmake). Two builds of one
-# commit give the same bytes (cmake/package_date.cmake). A plain install is removed with
+# commit give the same bytes (cmake/package_date.cmake), whatever the umask
+# (cmake/staged_install.cmake). A plain install is removed with
 # `tools/uninstall.sh PREFIX` (cmake/install_list.cmake), the .deb by the package
 # manager.
 
@@ -120,5 +121,13 @@ if(BUILD_TESTING)
   # that, whatever was installed elsewhere since.
   add_test(NAME packaging.uninstall
            COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/uninstall_test.sh ${PROJECT_BINARY_DIR})
-  set_tests_properties(packaging.debian_documents packaging.uninstall PROPERTIES LABELS packaging)
+  # The packages are the same bytes under any umask.
+  add_test(NAME packaging.same_under_umask
+           COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/same_under_umask.sh ${PROJECT_BINARY_DIR}
+                   CPackConfig.cmake CPackSourceConfig.cmake)
+  set_tests_properties(packaging.debian_documents packaging.uninstall packaging.same_under_umask
+                       PROPERTIES LABELS packaging)
+  # Both install the build, which writes build/install_manifest.txt.
+  set_tests_properties(packaging.uninstall packaging.same_under_umask
+                       PROPERTIES RESOURCE_LOCK install_manifest)
 endif()

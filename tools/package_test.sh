@@ -29,7 +29,8 @@
 #  - checks that the .tar.gz holds the install's files, and that every archive
 #    lists its entries sorted, owned by root and dated at the last commit;
 #  - builds the packages twice more, from two clones of the last commit in
-#    different folders, one after the other, the second with another umask, time
+#    different folders, one after the other, the second under umask 077 (the first
+#    under 022), another time
 #    zone and locale and (when run as root) as the user nobody, and fails unless
 #    both give the same .deb, .tar.gz, source release and programs, byte for byte,
 #    and no program holds the name of its build folder; where they differ,
@@ -346,7 +347,7 @@ build_clone() {
                cpack --preset release && cpack --preset source'
   if [ -n "$user" ]; then
     chown -R "$user:$group" "$folder"
-    (cd "$folder" && umask 002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 HOME=$folder \
+    (cd "$folder" && umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 HOME=$folder \
       setpriv --reuid="$user" --regid="$group" --clear-groups bash -c "$steps") \
       > "$folder.log" 2>&1 || status=$?
   else
