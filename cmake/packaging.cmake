@@ -110,6 +110,46 @@ if(CMAKE_CROSSCOMPILING)
         "libc6 (>= ${glibc_version}), libgcc-s1 (>= 3.0), libstdc++6 (>= ${gcc_major})")
   endif()
 endif()
+# Static programs carry the C and C++ libraries inside them; Debian names the source
+# packages of such libraries, with their versions, in a Built-Using field: those of
+# libc.a and libstdc++.a as the compiler finds them, where dpkg knows them. (Debian 12's
+# lintian does not know the newer Static-Built-Using yet, and warns of it.) CPack 3.25
+# writes no such field, so it is added as a line of its own behind Section's.
+find_program(DPKG_QUERY dpkg-query)
+if(STATIC_LINK_OPTION AND DPKG_QUERY)
+  set(built_using "")
+  foreach(archive libc.a libstdc++.a)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${archive}
+                    OUTPUT_VARIABLE archive_path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT IS_ABSOLUTE "${archive_path}" OR NOT EXISTS "${archive_path}")
+      set(built_using "")
+      break()
+    endif()
+    file(REAL_PATH "${archive_path}" archive_path)
+    execute_process(COMMAND ${DPKG_QUERY} -S ${archive_path} OUTPUT_VARIABLE owner
+                    RESULT_VARIABLE status ERROR_QUIET)
+    string(REGEX MATCH "^[^ ,:]+(:[a-z0-9-]+)?" owner "${owner}")
+    if(NOT status EQUAL 0 OR owner STREQUAL "")
+      set(built_using "")
+      break()
+    endif()
+    execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})" ${owner}
+                    OUTPUT_VARIABLE source RESULT_VARIABLE status ERROR_QUIET)
+    if(NOT status EQUAL 0 OR NOT source MATCHES "^[a-z0-9][a-z0-9.+-]* \\(= [^)]+\\)$")
+      set(built_using "")
+      break()
+    endif()
+    list(APPEND built_using "${source}")
+  endforeach()
+  if(built_using)
+    list(REMOVE_DUPLICATES built_using)
+    list(JOIN built_using ", " built_using)
+    string(APPEND CPACK_DEBIAN_PACKAGE_SECTION "\nBuilt-Using: ${built_using}")
+    message(STATUS "The .deb is Built-Using: ${built_using}")
+  else()
+    message(STATUS "dpkg does not know the C and C++ libraries: the .deb has no Built-Using")
+  endif()
+endif()
 include(CPack)
 
 if(BUILD_TESTING)

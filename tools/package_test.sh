@@ -22,8 +22,8 @@
 #    the samples, the HTML manual, the copyright file and changelog.gz, lintian's
 #    overrides), the
 #    copyright file against LICENSE, the changelog against CHANGELOG.md (through
-#    dpkg-parsechangelog), and lintian, which may report no error and no warning
-#    and no override that matches nothing; extracts it with dpkg-deb -x and runs
+#    dpkg-parsechangelog), and lintian (-I --pedantic -E), which may report no tag
+#    at any level, experimental ones included, and no override that matches nothing; extracts it with dpkg-deb -x and runs
 #    from there one report program in the installed samples folder and one
 #    interactive program without a terminal, which must say good-bye at once;
 #  - checks that the .tar.gz holds the install's files, and that every archive
@@ -88,6 +88,7 @@ architecture=$(dpkg --print-architecture)
   echo "share/lintian/overrides/$package"
   if [ -d "$build/doc/html" ]; then
     (cd "$build/doc/html" && find . -type f) | sed "s|^\./|share/doc/$package/html/|"
+    echo "share/doc-base/$package"
   fi
 } | sort > "$work/expected_deb_files"
 if [ -d "$build/doc/html" ] && ! grep -qx "share/doc/$package/html/index.html" "$work/expected_files"; then
@@ -242,6 +243,11 @@ case $maintainer in
   "structure_demos "*"<"*@*">") ;;
   *) fail "Maintainer '$maintainer' does not name the project with an address" ;;
 esac
+# Static programs name the C and C++ libraries built into them.
+case $(field Built-Using) in
+  *"glibc (= "*"gcc-"*) ;;
+  *) fail "Built-Using is '$(field Built-Using)', not glibc and gcc with their versions" ;;
+esac
 description_lines=$(field Description | wc -l)
 [ "$description_lines" -ge 3 ] || fail "Description has no long description"
 if field Description | awk 'length > 80 { found = 1 } END { exit !found }'; then
@@ -308,14 +314,14 @@ if [ -s "$work/other_signatures" ]; then
   fail "changelog.gz has entries not signed by the Maintainer, $maintainer"
 fi
 
-# Lintian, at every level: errors and warnings fail, and so does an override that
-# matches nothing.
-# Overridden tags are shown as O: lines, each under its reason (shown here once).
-if lintian --fail-on none --display-info --pedantic --show-overrides "$deb" \
+# Lintian, at every level and with its experimental tags (-I --pedantic -E): any tag
+# it reports fails, and so does an override that matches nothing. Overridden tags are
+# shown as O: lines, each under its reason (shown here once).
+if lintian --fail-on none --display-info --pedantic --display-experimental --show-overrides "$deb" \
     > "$work/lintian" 2> "$work/lintian_errors"; then
   awk '!seen[$0]++ { print "  lintian: " $0 }' "$work/lintian"
-  if grep -q -E '^[EW]: ' "$work/lintian"; then
-    fail "lintian reports errors or warnings on the .deb"
+  if grep -q -E '^[EWIPX]: ' "$work/lintian"; then
+    fail "lintian reports tags on the .deb (E: error, W: warning, I: info, P: pedantic, X: experimental)"
   fi
   if grep -q -E 'unused-override|mismatched-override' "$work/lintian"; then
     fail "lintian has an override that matches nothing"
