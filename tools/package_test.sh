@@ -30,8 +30,8 @@
 #    lists its entries sorted, owned by root and dated at the last commit;
 #  - builds the packages twice more, from two clones of the last commit in
 #    different folders, one after the other, the second under umask 077 (the first
-#    under 022), another time
-#    zone and locale and (when run as root) as the user nobody, and fails unless
+#    under 022) and another time zone and locale and (when run as root) as the
+#    user nobody, and fails unless
 #    both give the same .deb, .tar.gz, source release and programs, byte for byte,
 #    and no program holds the name of its build folder; where they differ,
 #    diffoscope (when installed) shows how;
@@ -138,17 +138,26 @@ check_page() {
   done
 }
 
-# An archive's entries, as `tar -tv` lists them on standard input, must come in the
-# order GNU tar's --sort=name gives (by name, a folder's entries right after it),
-# owned by root and dated at the last commit (or SOURCE_DATE_EPOCH, where it is set).
+# An archive's entries, as `tar -tv` lists them on standard input, must come sorted
+# by name, owned by root and dated at the last commit (or SOURCE_DATE_EPOCH, where it
+# is set). ORDER is "walk" for the order GNU tar's --sort=name gives (a folder's
+# entries right after it), which release_archives.cmake writes, or "paths" for the
+# paths, a folder's without its last "/", sorted byte by byte, as CPack writes the
+# .deb (where doc/structure-demos/ comes after doc-base/).
 check_entries() {
-  local what=$1
+  local what=$1 order=$2
   TZ=UTC tar --numeric-owner --full-time -tv -f - > "$work/entries" ||
     { fail "$what: tar cannot list it"; return; }
   awk '{ print $6 }' "$work/entries" > "$work/names"
-  # With "/" sorting before every other byte, a sort of the whole names gives the
-  # order of a walk that sorts each folder.
-  sed 's|/|\x01|g' "$work/names" | LC_ALL=C sort | sed 's|\x01|/|g' > "$work/sorted_names"
+  if [ "$order" = paths ]; then
+    sed 's|/$||' "$work/entries" > "$work/bare_entries"
+    awk '{ print $6 }' "$work/bare_entries" > "$work/names"
+    LC_ALL=C sort "$work/names" > "$work/sorted_names"
+  else
+    # With "/" sorting before every other byte, a sort of the whole names gives the
+    # order of a walk that sorts each folder.
+    sed 's|/|\x01|g' "$work/names" | LC_ALL=C sort | sed 's|\x01|/|g' > "$work/sorted_names"
+  fi
   cmp -s "$work/names" "$work/sorted_names" || fail "$what: the entries are not sorted by name"
   if awk '$2 != "0/0" { found = 1 } END { exit !found }' "$work/entries"; then
     fail "$what: entries not owned by root (0/0):"
@@ -196,13 +205,13 @@ grep -q '^/usr/bin/' "$build/install_manifest.txt" ||
   fail "the package workflow no longer leaves /usr paths in install_manifest.txt, the case the uninstall is run in"
 uninstall=("$root/tools/uninstall.sh" "$prefix")
 if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
-  uninstall=(strace -f -qq -e trace=unlink,unlinkat,rmdir -o "$work/removals" "${uninstall[@]}")
+  uninstall=(strace -f -qq -e signal=none -e trace=unlink,unlinkat,rmdir -o "$work/removals" "${uninstall[@]}")
 fi
 "${uninstall[@]}" > "$work/uninstall.log" 2>&1 || fail "the uninstall failed: $(cat "$work/uninstall.log")"
 (cd "$installs" && find . -printf '%y %m %p\n' | LC_ALL=C sort) > "$work/installs_after"
 check_files "the folder of the install, after the uninstall," "$work/installs_before" "$work/installs_after"
 if [ -f "$work/removals" ]; then
-  sed -n 's/^[0-9]* \(unlink\|unlinkat\|rmdir\)(\(AT_FDCWD, \)\{0,1\}"\([^"]*\)".*/\3/p' "$work/removals" |
+  sed -n 's/^[0-9]* *\(unlink\|unlinkat\|rmdir\)(\(AT_FDCWD, \)\{0,1\}"\([^"]*\)".*/\3/p' "$work/removals" |
     sort -u > "$work/removed"
   awk -v prefix="$prefix" 'index($0, prefix) != 1' "$work/removed" > "$work/removed_outside"
   [ -s "$work/removed" ] || fail "strace saw the uninstall remove nothing"
@@ -259,9 +268,9 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort >
 check_files "the .deb" "$work/expected_deb_files" "$work/deb_files"
 tar -tzf "$tgz" | grep -v '/$' | sed 's|^[^/]*/||' | sort > "$work/tgz_files"
 check_files "the .tar.gz" "$work/expected_files" "$work/tgz_files"
-dpkg-deb --fsys-tarfile "$deb" | check_entries "the .deb"
-gzip -dc "$tgz" | check_entries "the .tar.gz"
-gzip -dc "$source_release" | check_entries "the source release"
+dpkg-deb --fsys-tarfile "$deb" | check_entries "the .deb" paths
+gzip -dc "$tgz" | check_entries "the .tar.gz" walk
+gzip -dc "$source_release" | check_entries "the source release" walk
 
 extracted=$work/extracted
 dpkg-deb -x "$deb" "$extracted"
