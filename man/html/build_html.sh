@@ -15,7 +15,9 @@
 # folder (style.css). OUTPUT is made anew: the overview and the pages of the programs
 # of PROGRAMS as NAME.SECTION.html, style.css, pictures/ with the pictures of those
 # programs, and index.html; nothing else that lies in PAGES or PICTURES goes in. The
-# pages are static files: no script is needed to read them.
+# pages are static files: no script is needed to read them. PAGE_NOTE, when set in
+# the environment, is a line of HTML put at the top of every page (the Windows build
+# says there that the examples are written for Linux).
 set -euo pipefail
 mandoc=$1 pages=$2 pictures=$3 programs=$4 source=$5 output=$6
 
@@ -123,6 +125,7 @@ for page in "${rendered[@]}"; do
       done < "$pictures/$program.pictures"
     fi
   fi
+  [ -z "${PAGE_NOTE:-}" ] || extra_top="$extra_top"$'\n'"$PAGE_NOTE"
   printf '%s\n' "$raw" | EXTRA_TOP=$extra_top EXTRA_SECTION=$extra_section awk '
     { print }
     /^<body>$/ && ENVIRON["EXTRA_TOP"] != "" { print ENVIRON["EXTRA_TOP"] }
