@@ -1,11 +1,11 @@
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS, set in cmake/packaging.cmake) on the staged
 # install of each package, before it is packed. It changes the .deb's only, into the
 # layout that Debian's policy and lintian ask for; the .tar.gz keeps the install's.
-#  - The documentation folder is named after the package: share/doc/structure_demos/
-#    becomes /usr/share/doc/structure-demos/, with everything that was installed in
-#    it (README, samples, whatever is added there later).
+#  - The documentation folder must be named after the package, as every install's
+#    is (CMAKE_INSTALL_DOCDIR, set in CMakeLists.txt): /usr/share/doc/structure-demos/.
 #  - LICENSE gives way to the machine-readable copyright file and CHANGELOG.md to
 #    changelog.gz in Debian's changelog format (cmake/debian_documents.cmake).
+#  - The HTML manual is registered with doc-base (/usr/share/doc-base/PACKAGE).
 #  - Every manual page is compressed with gzip -9n (no name, no time: the same bytes
 #    at every build), and a link to a page is pointed at the compressed page.
 #  - Where the programs are static PIEs, lintian's overrides for them are added
@@ -33,14 +33,10 @@ function(gzip_file path)
 endfunction()
 
 # The documentation folder.
-set(installed_doc "${usr}/${CPACK_RELEASE_DOC_FOLDER}")
-get_filename_component(doc_parent "${installed_doc}" DIRECTORY)
-set(doc "${doc_parent}/${CPACK_PACKAGE_NAME}")
-if(NOT IS_DIRECTORY "${installed_doc}")
-  message(FATAL_ERROR "the staged .deb has no documentation folder ${installed_doc}")
-endif()
-if(NOT installed_doc STREQUAL doc)
-  file(RENAME "${installed_doc}" "${doc}")
+set(doc "${usr}/share/doc/${CPACK_PACKAGE_NAME}")
+if(NOT IS_DIRECTORY "${doc}")
+  message(FATAL_ERROR "the staged .deb has no documentation folder ${doc}: every install's "
+                      "is ${CPACK_RELEASE_DOC_FOLDER}, and a Debian package's is named after it")
 endif()
 
 debian_copyright("${CPACK_RELEASE_SOURCE_DIR}/LICENSE" "${CPACK_RELEASE_PROJECT_NAME}"
@@ -57,6 +53,27 @@ file(REMOVE "${doc}/LICENSE" "${doc}/CHANGELOG.md")
 write_document("${doc}/copyright" "${copyright}")
 write_document("${doc}/changelog" "${changelog}")
 gzip_file("${doc}/changelog")
+
+# The HTML manual, where the build made it, registered with doc-base, so that the
+# documentation browsers of the system list it.
+if(EXISTS "${doc}/html/index.html")
+  set(doc_base "${usr}/share/doc-base")
+  file(MAKE_DIRECTORY "${doc_base}")
+  set(html "${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${CPACK_PACKAGE_NAME}/html")
+  string(CONCAT registration
+         "Document: ${CPACK_PACKAGE_NAME}\n"
+         "Title: structure_demos: the manual, with pictures of each structure\n"
+         "Author: ${CPACK_PACKAGE_VENDOR} authors\n"
+         "Abstract: The manual pages of the structure_demos programs, each with pictures\n"
+         " of the data structure its program builds, step by step, and an index of the\n"
+         " programs in the suggested order of reading.\n"
+         "Section: Programming\n"
+         "\n"
+         "Format: HTML\n"
+         "Index: ${html}/index.html\n"
+         "Files: ${html}/*.html\n")
+  write_document("${doc_base}/${CPACK_PACKAGE_NAME}" "${registration}")
+endif()
 
 # The manual pages: the links first, since gzip leaves a link alone.
 file(GLOB_RECURSE pages LIST_DIRECTORIES false "${usr}/${CPACK_RELEASE_MAN_FOLDER}/*")

@@ -1,7 +1,7 @@
 # What an install and the packages hold besides the programs (installed by
 # add_program) and the manual pages (man/): the README, the licence, the list of
 # changes and the sample Data files, so that
-# `cd PREFIX/share/doc/structure_demos/samples && thread_matrix` runs a report, and the
+# `cd PREFIX/share/doc/structure-demos/samples && thread_matrix` runs a report, and the
 # overview page under the package's name too, structure-demos(7).
 #
 #   cmake --install build --prefix PREFIX --strip
@@ -13,8 +13,10 @@
 # layout Debian asks for: cmake/debian_layout.cmake) and the source release
 # build/packages/structure-demos-VERSION.tar.gz, each with its .sha256 beside it and
 # all in build/packages/SHA256SUMS (cmake/release_archives.cmake). Two builds of one
-# commit give the same bytes (cmake/package_date.cmake). A plain install is removed
-# with `xargs rm < build/install_manifest.txt`, the .deb by the package manager.
+# commit give the same bytes (cmake/package_date.cmake), whatever the umask
+# (cmake/staged_install.cmake). A plain install is removed with
+# `tools/uninstall.sh PREFIX` (cmake/install_list.cmake), the .deb by the package
+# manager.
 
 set(doc_file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
@@ -28,8 +30,7 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 file(CREATE_LINK structure_demos.7 ${PROJECT_BINARY_DIR}/package/structure-demos.7 SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/package/structure-demos.7 DESTINATION ${CMAKE_INSTALL_MANDIR}/man7)
 
-# Debian names allow no underscore; the install folders keep the project's name.
-set(CPACK_PACKAGE_NAME structure-demos)
+set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "structure_demos")
 # The maintainer of the .deb and the signer of its changelog. The project has no
 # mailbox of its own: the address lies under .invalid, which no mail ever reaches.
@@ -61,12 +62,14 @@ set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git/" "/\\\\.git$")
 
 # The scripts CPack runs around each package, and what they need to know.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_date.cmake)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/staged_install.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/release_archives.cmake)
 set(CPACK_RELEASE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_RELEASE_PROJECT_NAME ${PROJECT_NAME})
 set(CPACK_RELEASE_DOC_FOLDER ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_RELEASE_MAN_FOLDER ${CMAKE_INSTALL_MANDIR})
+set(CPACK_RELEASE_INSTALL_LIST ${INSTALL_LIST})
 # A static PIE looks to lintian like a shared library without its prerequisites: the
 # .deb of such programs carries an override that says so (a plain -static program
 # does not look like one).
@@ -111,6 +114,46 @@ if(CMAKE_CROSSCOMPILING)
         "libc6 (>= ${glibc_version}), libgcc-s1 (>= 3.0), libstdc++6 (>= ${gcc_major})")
   endif()
 endif()
+# Static programs carry the C and C++ libraries inside them; Debian names the source
+# packages of such libraries, with their versions, in a Built-Using field: those of
+# libc.a and libstdc++.a as the compiler finds them, where dpkg knows them. (Debian 12's
+# lintian does not know the newer Static-Built-Using yet, and warns of it.) CPack 3.25
+# writes no such field, so it is added as a line of its own behind Section's.
+find_program(DPKG_QUERY dpkg-query)
+if(STATIC_LINK_OPTION AND DPKG_QUERY)
+  set(built_using "")
+  foreach(archive libc.a libstdc++.a)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${archive}
+                    OUTPUT_VARIABLE archive_path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT IS_ABSOLUTE "${archive_path}" OR NOT EXISTS "${archive_path}")
+      set(built_using "")
+      break()
+    endif()
+    file(REAL_PATH "${archive_path}" archive_path)
+    execute_process(COMMAND ${DPKG_QUERY} -S ${archive_path} OUTPUT_VARIABLE owner
+                    RESULT_VARIABLE status ERROR_QUIET)
+    string(REGEX MATCH "^[^ ,:]+(:[a-z0-9-]+)?" owner "${owner}")
+    if(NOT status EQUAL 0 OR owner STREQUAL "")
+      set(built_using "")
+      break()
+    endif()
+    execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})" ${owner}
+                    OUTPUT_VARIABLE source RESULT_VARIABLE status ERROR_QUIET)
+    if(NOT status EQUAL 0 OR NOT source MATCHES "^[a-z0-9][a-z0-9.+-]* \\(= [^)]+\\)$")
+      set(built_using "")
+      break()
+    endif()
+    list(APPEND built_using "${source}")
+  endforeach()
+  if(built_using)
+    list(REMOVE_DUPLICATES built_using)
+    list(JOIN built_using ", " built_using)
+    string(APPEND CPACK_DEBIAN_PACKAGE_SECTION "\nBuilt-Using: ${built_using}")
+    message(STATUS "The .deb is Built-Using: ${built_using}")
+  else()
+    message(STATUS "dpkg does not know the C and C++ libraries: the .deb has no Built-Using")
+  endif()
+endif()
 include(CPack)
 
 if(BUILD_TESTING)
@@ -118,5 +161,17 @@ if(BUILD_TESTING)
            COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
                    -D WORK_DIR=${PROJECT_BINARY_DIR}/debian_documents_test
                    -P ${PROJECT_SOURCE_DIR}/cmake/tests/debian_documents_test.cmake)
-  set_tests_properties(packaging.debian_documents PROPERTIES LABELS packaging)
+  # tools/uninstall.sh removes what the installs into a prefix put there, and only
+  # that, whatever was installed elsewhere since.
+  add_test(NAME packaging.uninstall
+           COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/uninstall_test.sh ${PROJECT_BINARY_DIR})
+  # The packages are the same bytes under any umask.
+  add_test(NAME packaging.same_under_umask
+           COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/same_under_umask.sh ${PROJECT_BINARY_DIR}
+                   CPackConfig.cmake CPackSourceConfig.cmake)
+  set_tests_properties(packaging.debian_documents packaging.uninstall packaging.same_under_umask
+                       PROPERTIES LABELS packaging)
+  # Both install the build, which writes build/install_manifest.txt.
+  set_tests_properties(packaging.uninstall packaging.same_under_umask
+                       PROPERTIES RESOURCE_LOCK install_manifest)
 endif()

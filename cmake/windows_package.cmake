@@ -50,16 +50,29 @@ install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
               ${PROJECT_BINARY_DIR}/CHANGELOG.txt DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION samples)
 
-set(CPACK_PACKAGE_NAME structure-demos)
+set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROGRAMS_SUMMARY}")
 set(package_version "")
 if(PROJECT_VERSION)
   set(package_version "-${PROJECT_VERSION}")
 endif()
-set(CPACK_PACKAGE_FILE_NAME structure-demos${package_version}-windows-x86_64)
+set(CPACK_PACKAGE_FILE_NAME ${PACKAGE_NAME}${package_version}-windows-x86_64)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
+# The files' time and modes, as in the Linux packages: the same bytes from the same
+# commit, whatever the umask.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_date.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/staged_install.cmake)
+set(CPACK_RELEASE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)
+
+if(BUILD_TESTING)
+  # The .zip is the same bytes under any umask (cmake/staged_install.cmake).
+  add_test(NAME packaging.same_under_umask
+           COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/same_under_umask.sh ${PROJECT_BINARY_DIR}
+                   CPackConfig.cmake)
+  set_tests_properties(packaging.same_under_umask PROPERTIES LABELS packaging)
+endif()

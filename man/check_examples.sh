@@ -72,6 +72,18 @@ run_in() {
   (cd "$1" && PATH=$bin:$PATH sh -c "$2" <&- >"$3" 2>"$4")
 }
 
+# True when the first argument equals one of the others. A loop in the shell, not
+# printf into grep -q: grep quits at its first match, and under pipefail the write
+# that then meets the closed pipe would fail the whole test at random.
+is_among() {
+  local wanted=$1 item
+  shift
+  for item in "$@"; do
+    [ "$item" = "$wanted" ] && return 0
+  done
+  return 1
+}
+
 # The page's forms in $work/forms, one a line, and its causes in $work/causes, with
 # the page's escapes undone (\& and \% dropped, "\ " a blank, \e a backslash) and a
 # "Qq TEXT" cause written "TEXT" in double quotes.
@@ -169,7 +181,7 @@ check_diagnostics() {
       # shellcheck disable=SC2059 # the table gives the bytes as a printf format
       printf -- "$bytes" >"$folder/$data_file"
       what="$data_file '$bytes'"
-      if ! printf '%s\n' "${listed[@]}" | grep -qxF -- "$cause"; then
+      if ! is_among "$cause" ${listed[@]+"${listed[@]}"}; then
         echo "$page: $what gives \"$cause\", which is not among the causes the page lists" >&2
         failed=1
         continue
@@ -192,7 +204,7 @@ check_diagnostics() {
       failed=1
     done <"$causes"
     for cause in "${listed[@]}"; do
-      if ! printf '%s\n' "${given[@]}" | grep -qxF -- "$cause"; then
+      if ! is_among "$cause" ${given[@]+"${given[@]}"}; then
         echo "$page: the page lists the cause \"$cause\", which no Data file of $causes gives" >&2
         failed=1
       fi

@@ -40,8 +40,10 @@ make_list() {
     echo "list $count: the reader gives status $status, the build $build_status:" >&2
     cat "$work/refusal" "$work/build_refusal" | sed 's/^/  /' >&2
     failures=$((failures + 1))
-  # CMake breaks its message into lines.
-  elif ! tr -s ' \n' '  ' < "$work/build_refusal" | grep -qF "$(cat "$work/refusal")"; then
+  # CMake breaks its message into lines. The joined lines go to a file first, since
+  # under pipefail grep -q, which quits at its first match, would fail the writer.
+  elif tr -s ' \n' '  ' < "$work/build_refusal" > "$work/joined_refusal" &&
+       ! grep -qF "$(cat "$work/refusal")" "$work/joined_refusal"; then
     echo "list $count: the build refuses it without the reader's line ($(cat "$work/refusal")):" >&2
     sed 's/^/  /' "$work/build_refusal" >&2
     failures=$((failures + 1))

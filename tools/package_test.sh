@@ -7,10 +7,12 @@
 # The script
 #  - installs it with `cmake --install --strip` into a temporary prefix, checks the
 #    layout (bin/, share/man/man1 and man7 with the link structure-demos.7,
-#    share/doc/structure_demos/ with the README, LICENSE, CHANGELOG.md, samples/
+#    share/doc/structure-demos/ with the README, LICENSE, CHANGELOG.md, samples/
 #    and, where the build made it, the HTML manual of doc/html/ with its
-#    index.html), runs thread_matrix from the installed samples, and removes the
-#    install again through install_manifest.txt;
+#    index.html), runs thread_matrix from the installed samples; after the package
+#    workflow has written build/install_manifest.txt anew, removes the install with
+#    tools/uninstall.sh, which must leave the folder of the prefix as it was and
+#    (traced by strace, where it can run) unlink nothing outside the prefix;
 #  - runs the package workflow, which writes into build/packages/ the .tar.gz, the
 #    .deb and the source release, each with its .sha256, and SHA256SUMS over the
 #    three; checks every checksum;
@@ -20,15 +22,16 @@
 #    the samples, the HTML manual, the copyright file and changelog.gz, lintian's
 #    overrides), the
 #    copyright file against LICENSE, the changelog against CHANGELOG.md (through
-#    dpkg-parsechangelog), and lintian, which may report no error and no warning
-#    and no override that matches nothing; extracts it with dpkg-deb -x and runs
+#    dpkg-parsechangelog), and lintian (-I --pedantic -E), which may report no tag
+#    at any level, experimental ones included, and no override that matches nothing; extracts it with dpkg-deb -x and runs
 #    from there one report program in the installed samples folder and one
 #    interactive program without a terminal, which must say good-bye at once;
 #  - checks that the .tar.gz holds the install's files, and that every archive
 #    lists its entries sorted, owned by root and dated at the last commit;
 #  - builds the packages twice more, from two clones of the last commit in
-#    different folders, one after the other, the second with another umask, time
-#    zone and locale and (when run as root) as the user nobody, and fails unless
+#    different folders, one after the other, the second under umask 077 (the first
+#    under 022) and another time zone and locale and (when run as root) as the
+#    user nobody, and fails unless
 #    both give the same .deb, .tar.gz, source release and programs, byte for byte,
 #    and no program holds the name of its build folder; where they differ,
 #    diffoscope (when installed) shows how;
@@ -69,10 +72,10 @@ architecture=$(dpkg --print-architecture)
   for program in $programs; do echo "share/man/man1/$program.1"; done
   echo share/man/man7/structure_demos.7
   echo share/man/man7/structure-demos.7
-  for document in README.md LICENSE CHANGELOG.md; do echo "share/doc/structure_demos/$document"; done
-  for sample in "$root"/samples/*; do echo "share/doc/structure_demos/samples/${sample##*/}"; done
+  for document in README.md LICENSE CHANGELOG.md; do echo "share/doc/$package/$document"; done
+  for sample in "$root"/samples/*; do echo "share/doc/$package/samples/${sample##*/}"; done
   if [ -d "$build/doc/html" ]; then
-    (cd "$build/doc/html" && find . -type f) | sed 's|^\./|share/doc/structure_demos/html/|'
+    (cd "$build/doc/html" && find . -type f) | sed "s|^\./|share/doc/$package/html/|"
   fi
 } | sort > "$work/expected_files"
 {
@@ -85,9 +88,10 @@ architecture=$(dpkg --print-architecture)
   echo "share/lintian/overrides/$package"
   if [ -d "$build/doc/html" ]; then
     (cd "$build/doc/html" && find . -type f) | sed "s|^\./|share/doc/$package/html/|"
+    echo "share/doc-base/$package"
   fi
 } | sort > "$work/expected_deb_files"
-if [ -d "$build/doc/html" ] && ! grep -qx 'share/doc/structure_demos/html/index.html' "$work/expected_files"; then
+if [ -d "$build/doc/html" ] && ! grep -qx "share/doc/$package/html/index.html" "$work/expected_files"; then
   fail "the build's HTML manual in $build/doc/html has no index.html"
 fi
 
@@ -104,7 +108,8 @@ check_files() {
 check_stripped() {
   local what=$1 bin=$2 program
   for program in $programs; do
-    if readelf -S "$bin/$program" | grep -q -e '\.symtab' -e '\.comment'; then
+    readelf -S "$bin/$program" > "$work/sections"
+    if grep -q -e '\.symtab' -e '\.comment' "$work/sections"; then
       fail "$what: $program is not stripped of .symtab and .comment"
     fi
   done
@@ -133,37 +138,53 @@ check_page() {
   done
 }
 
-# An archive's entries, as `tar -tv` lists them on standard input, must come in the
-# order GNU tar's --sort=name gives (by name, a folder's entries right after it),
-# owned by root and dated at the last commit (or SOURCE_DATE_EPOCH, where it is set).
+# An archive's entries, as `tar -tv` lists them on standard input, must come sorted
+# by name, owned by root and dated at the last commit (or SOURCE_DATE_EPOCH, where it
+# is set). ORDER is "walk" for the order GNU tar's --sort=name gives (a folder's
+# entries right after it), which release_archives.cmake writes, or "paths" for the
+# paths, a folder's without its last "/", sorted byte by byte, as CPack writes the
+# .deb (where doc/structure-demos/ comes after doc-base/).
 check_entries() {
-  local what=$1
+  local what=$1 order=$2
   TZ=UTC tar --numeric-owner --full-time -tv -f - > "$work/entries" ||
     { fail "$what: tar cannot list it"; return; }
   awk '{ print $6 }' "$work/entries" > "$work/names"
-  # With "/" sorting before every other byte, a sort of the whole names gives the
-  # order of a walk that sorts each folder.
-  sed 's|/|\x01|g' "$work/names" | LC_ALL=C sort | sed 's|\x01|/|g' > "$work/sorted_names"
+  if [ "$order" = paths ]; then
+    sed 's|/$||' "$work/entries" > "$work/bare_entries"
+    awk '{ print $6 }' "$work/bare_entries" > "$work/names"
+    LC_ALL=C sort "$work/names" > "$work/sorted_names"
+  else
+    # With "/" sorting before every other byte, a sort of the whole names gives the
+    # order of a walk that sorts each folder.
+    sed 's|/|\x01|g' "$work/names" | LC_ALL=C sort | sed 's|\x01|/|g' > "$work/sorted_names"
+  fi
   cmp -s "$work/names" "$work/sorted_names" || fail "$what: the entries are not sorted by name"
-  if awk '$2 != "0/0"' "$work/entries" | grep -q .; then
+  if awk '$2 != "0/0" { found = 1 } END { exit !found }' "$work/entries"; then
     fail "$what: entries not owned by root (0/0):"
-    awk '$2 != "0/0"' "$work/entries" | head -3 >&2
+    awk '$2 != "0/0" && shown++ < 3' "$work/entries" >&2
   fi
   local stamp
   stamp=$(TZ=UTC date -d "@$package_time" '+%Y-%m-%d %H:%M:%S')
-  if awk -v stamp="$stamp" '$4 " " $5 != stamp' "$work/entries" | grep -q .; then
+  if awk -v stamp="$stamp" '$4 " " $5 != stamp { found = 1 } END { exit !found }' "$work/entries"; then
     fail "$what: entries not dated $stamp UTC, the packages' time:"
-    awk -v stamp="$stamp" '$4 " " $5 != stamp' "$work/entries" | head -3 >&2
+    awk -v stamp="$stamp" '$4 " " $5 != stamp && shown++ < 3' "$work/entries" >&2
   fi
 }
 
 echo "== plain install"
-prefix=$work/prefix
+# The install goes into a prefix in a folder of its own, whose whole tree must be the
+# same again after the uninstall, which comes after the package workflow below.
+installs=$work/installs
+mkdir "$installs"
+(cd "$installs" && find . -printf '%y %m %p\n' | LC_ALL=C sort) > "$work/installs_before"
+prefix=$installs/prefix
+install_list=share/structure-demos/installed_files
 cmake --install "$build" --prefix "$prefix" --strip > /dev/null
 (cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) > "$work/installed_files"
-check_files "the install" "$work/expected_files" "$work/installed_files"
+{ cat "$work/expected_files"; echo "$install_list"; } | sort > "$work/expected_install"
+check_files "the install" "$work/expected_install" "$work/installed_files"
 check_stripped "the install" "$prefix/bin"
-check_report_runs "the install" "$prefix" structure_demos
+check_report_runs "the install" "$prefix" "$package"
 if command -v man > /dev/null; then
   MANWIDTH=80 man -l "$prefix/share/man/man1/thread_matrix.1" > "$work/page" 2> /dev/null || true
   for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" EXAMPLES DIAGNOSTICS "SEE ALSO"; do
@@ -171,14 +192,35 @@ if command -v man > /dev/null; then
   done
 fi
 check_page "the install" "$prefix/share/man/man7/structure-demos.7"
-xargs rm < "$build/install_manifest.txt"
-left=$(find "$prefix" \( -type f -o -type l \) | wc -l)
-[ "$left" -eq 0 ] || fail "removing the files of install_manifest.txt left $left files"
 
 echo "== packages"
 packages=$root/build/packages
 (cd "$root" && cmake --workflow --preset package > "$work/workflow.log" 2>&1) ||
   { cat "$work/workflow.log" >&2; echo "the package workflow failed" >&2; exit 1; }
+
+# The uninstall, after the packages have written build/install_manifest.txt anew with
+# the paths of /usr: it must remove the install and nothing else. Every unlink and
+# rmdir it makes is traced where strace can run, and must lie in the prefix.
+grep -q '^/usr/bin/' "$build/install_manifest.txt" ||
+  fail "the package workflow no longer leaves /usr paths in install_manifest.txt, the case the uninstall is run in"
+uninstall=("$root/tools/uninstall.sh" "$prefix")
+if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
+  uninstall=(strace -f -qq -e signal=none -e trace=unlink,unlinkat,rmdir -o "$work/removals" "${uninstall[@]}")
+fi
+"${uninstall[@]}" > "$work/uninstall.log" 2>&1 || fail "the uninstall failed: $(cat "$work/uninstall.log")"
+(cd "$installs" && find . -printf '%y %m %p\n' | LC_ALL=C sort) > "$work/installs_after"
+check_files "the folder of the install, after the uninstall," "$work/installs_before" "$work/installs_after"
+if [ -f "$work/removals" ]; then
+  sed -n 's/^[0-9]* *\(unlink\|unlinkat\|rmdir\)(\(AT_FDCWD, \)\{0,1\}"\([^"]*\)".*/\3/p' "$work/removals" |
+    sort -u > "$work/removed"
+  awk -v prefix="$prefix" 'index($0, prefix) != 1' "$work/removed" > "$work/removed_outside"
+  [ -s "$work/removed" ] || fail "strace saw the uninstall remove nothing"
+  if [ -s "$work/removed_outside" ]; then
+    fail "the uninstall removed files outside $prefix:"
+    cat "$work/removed_outside" >&2
+  fi
+fi
+
 deb_name=${package}_${version}_$architecture.deb
 tgz_name=$package-$version-$(uname -s)-$(uname -m).tar.gz
 source_name=$package-$version.tar.gz
@@ -210,6 +252,11 @@ case $maintainer in
   "structure_demos "*"<"*@*">") ;;
   *) fail "Maintainer '$maintainer' does not name the project with an address" ;;
 esac
+# Static programs name the C and C++ libraries built into them.
+case $(field Built-Using) in
+  *"glibc (= "*"gcc-"*) ;;
+  *) fail "Built-Using is '$(field Built-Using)', not glibc and gcc with their versions" ;;
+esac
 description_lines=$(field Description | wc -l)
 [ "$description_lines" -ge 3 ] || fail "Description has no long description"
 if field Description | awk 'length > 80 { found = 1 } END { exit !found }'; then
@@ -221,9 +268,9 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort >
 check_files "the .deb" "$work/expected_deb_files" "$work/deb_files"
 tar -tzf "$tgz" | grep -v '/$' | sed 's|^[^/]*/||' | sort > "$work/tgz_files"
 check_files "the .tar.gz" "$work/expected_files" "$work/tgz_files"
-dpkg-deb --fsys-tarfile "$deb" | check_entries "the .deb"
-gzip -dc "$tgz" | check_entries "the .tar.gz"
-gzip -dc "$source_release" | check_entries "the source release"
+dpkg-deb --fsys-tarfile "$deb" | check_entries "the .deb" paths
+gzip -dc "$tgz" | check_entries "the .tar.gz" walk
+gzip -dc "$source_release" | check_entries "the source release" walk
 
 extracted=$work/extracted
 dpkg-deb -x "$deb" "$extracted"
@@ -232,6 +279,13 @@ check_stripped "the .deb" "$extracted/usr/bin"
 check_report_runs "the .deb" "$extracted/usr" "$package"
 check_page "the .deb" "$extracted/usr/share/man/man7/structure-demos.7.gz"
 check_page "the .deb" "$extracted/usr/share/man/man1/list_sorted.1.gz"
+# Every folder that a page's examples `cd` into is one that the .deb holds.
+for page in "$extracted"/usr/share/man/man[17]/*.gz; do
+  zcat "$page" | sed -n 's/^\$ cd //p' > "$work/page_folders"
+  while IFS= read -r folder; do
+    [ -d "$extracted$folder" ] || fail "${page##*/} shows 'cd $folder', a folder the .deb does not hold"
+  done < "$work/page_folders"
+done
 link=$(readlink "$extracted/usr/share/man/man7/structure-demos.7.gz" || true)
 [ "$link" = structure_demos.7.gz ] || fail "structure-demos.7.gz links to '$link', not structure_demos.7.gz"
 
@@ -264,18 +318,19 @@ cmp -s "$work/expected_versions" "$work/versions" ||
   fail "the newest entry of changelog.gz is not $version"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = "$package" ] ||
   fail "changelog.gz is not the changelog of $package"
-if grep '^ -- ' "$work/changelog" | grep -v -F -e " -- $maintainer  " | grep -q .; then
+grep '^ -- ' "$work/changelog" | grep -v -F -e " -- $maintainer  " > "$work/other_signatures" || true
+if [ -s "$work/other_signatures" ]; then
   fail "changelog.gz has entries not signed by the Maintainer, $maintainer"
 fi
 
-# Lintian, at every level: errors and warnings fail, and so does an override that
-# matches nothing.
-# Overridden tags are shown as O: lines, each under its reason (shown here once).
-if lintian --fail-on none --display-info --pedantic --show-overrides "$deb" \
+# Lintian, at every level and with its experimental tags (-I --pedantic -E): any tag
+# it reports fails, and so does an override that matches nothing. Overridden tags are
+# shown as O: lines, each under its reason (shown here once).
+if lintian --fail-on none --display-info --pedantic --display-experimental --show-overrides "$deb" \
     > "$work/lintian" 2> "$work/lintian_errors"; then
   awk '!seen[$0]++ { print "  lintian: " $0 }' "$work/lintian"
-  if grep -q -E '^[EW]: ' "$work/lintian"; then
-    fail "lintian reports errors or warnings on the .deb"
+  if grep -q -E '^[EWIPX]: ' "$work/lintian"; then
+    fail "lintian reports tags on the .deb (E: error, W: warning, I: info, P: pedantic, X: experimental)"
   fi
   if grep -q -E 'unused-override|mismatched-override' "$work/lintian"; then
     fail "lintian has an override that matches nothing"
@@ -307,7 +362,7 @@ build_clone() {
                cpack --preset release && cpack --preset source'
   if [ -n "$user" ]; then
     chown -R "$user:$group" "$folder"
-    (cd "$folder" && umask 002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 HOME=$folder \
+    (cd "$folder" && umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 HOME=$folder \
       setpriv --reuid="$user" --regid="$group" --clear-groups bash -c "$steps") \
       > "$folder.log" 2>&1 || status=$?
   else

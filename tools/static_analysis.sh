@@ -27,16 +27,26 @@ while IFS= read -r source; do
   sources+=("$source")
 done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sort -u)
 [ ${#sources[@]} -gt 0 ] || { echo "no sources in $database" >&2; exit 1; }
+# True when the file is one of the database's sources. A loop in the shell, not
+# printf into grep -q: grep quits at its first match, and under pipefail the write
+# that then meets the closed pipe would fail the check at random.
+is_source() {
+  local source
+  for source in "${sources[@]}"; do
+    [ "$source" = "$1" ] && return 0
+  done
+  return 1
+}
 # Every program of the program list (tools/programs.sh) must be among them: a folder
 # that fell out of the build would otherwise go unchecked without a word.
 listed=$("$root/tools/programs.sh" all name folder)
 while IFS=$'\t' read -r program folder; do
-  printf '%s\n' "${sources[@]}" | grep -qx "$root/$folder/$program\.cpp" ||
+  is_source "$root/$folder/$program.cpp" ||
     { echo "static analysis: $folder/$program.cpp (a program of the program list) is not in $database" >&2; exit 1; }
 done <<<"$listed"
 fuzz_sources=()
 for source in "$root"/fuzz/*.cpp; do
-  printf '%s\n' "${sources[@]}" | grep -qxF "$source" || fuzz_sources+=("$source")
+  is_source "$source" || fuzz_sources+=("$source")
 done
 
 log=$(mktemp)

@@ -16,7 +16,9 @@
 # of PROGRAMS as NAME.SECTION.html, style.css, pictures/ with the pictures of those
 # programs, the page of each TOOL (man1/TOOL.1, structure_pictures), and index.html;
 # nothing else that lies in PAGES or PICTURES goes in. No script is needed to read a
-# page: the step-through's only shows one step at a time.
+# page: the step-through's only shows one step at a time. PAGE_NOTE, when set in the
+# environment, is a line of HTML put at the top of every page (the Windows build says
+# there that the examples are written for Linux).
 set -euo pipefail
 mandoc=$1 pages=$2 pictures=$3 programs=$4 source=$5 output=$6
 shift 6
@@ -118,6 +120,7 @@ for page in "${rendered[@]}"; do
       extra_section=$(pictures_section "$program" "$(column_of "$program" 2)")
     fi
   fi
+  [ -z "${PAGE_NOTE:-}" ] || extra_top="$extra_top"$'\n'"$PAGE_NOTE"
   extra_end=""
   case $extra_section in *'class="step-through"'*) extra_end='<script src="step_through.js"></script>' ;; esac
   printf '%s\n' "$raw" | EXTRA_TOP=$extra_top EXTRA_SECTION=$extra_section EXTRA_END=$extra_end awk '
