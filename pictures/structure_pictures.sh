@@ -17,8 +17,8 @@
 # be written, or the package to install when Graphviz's dot is missing; 2 for a wrong
 # command line.
 #
-# Installed as PREFIX/bin/structure_pictures, beside PREFIX/libexec/structure_demos/
-# draw_structures (the drawings) and PREFIX/share/structure_demos/ (page_parts.sh,
+# Installed as PREFIX/bin/structure_pictures, beside PREFIX/libexec/structure-demos/
+# draw_structures (the drawings) and PREFIX/share/structure-demos/ (page_parts.sh,
 # style.css, step_through.js).
 set -u
 LC_ALL=C
@@ -39,8 +39,8 @@ session=${2:-}
 # missing too.
 case $0 in */*) bin=${0%/*} ;; *) bin=. ;; esac
 prefix=$(cd "$bin/.." && pwd -P)
-engine=$prefix/@CMAKE_INSTALL_LIBEXECDIR@/structure_demos/draw_structures
-parts=$prefix/@CMAKE_INSTALL_DATADIR@/structure_demos
+engine=$prefix/@CMAKE_INSTALL_LIBEXECDIR@/@PACKAGE_NAME@/draw_structures
+parts=$prefix/@CMAKE_INSTALL_DATADIR@/@PACKAGE_NAME@
 [ -x "$engine" ] || fail "cannot find its drawings at $engine"
 dot=$(command -v dot) ||
   fail "Graphviz's dot is not installed (Debian, Ubuntu: apt-get install graphviz)"
