@@ -17,7 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <vector>
 
 struct matrix_node {
     double value = 0.0;
@@ -33,19 +33,46 @@ bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node);
 // The same in column order.
 bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node);
 
-// Called with a record's node once it is on both lists, before the next record is read.
-using record_observer = std::function<void(const matrix_node& threaded)>;
+// How a new node went onto one list: the nodes the walk from the list's head passed,
+// in order (every node that precedes the new node there), and the two links that
+// changed. The link that now leads to the new node is the list's link of `relinked`,
+// the last node passed, or the list's head when the walk passed none; the new node's
+// own link now leads to `next`, the node that link led to before (none: the new node
+// ends the list).
+struct list_insertion {
+    std::vector<const matrix_node*> passed;
+    const matrix_node* relinked = nullptr;
+    const matrix_node* next = nullptr;
+};
 
-// Reads records from the open "thredmat.dat" until its end, writing the echo line of
-// each to `out`, and threads a node for each on both lists; closes the file. A record
-// is five fields: the value, the row, the column and two Integers that are dropped.
-// The end of the file is looked for only at the start of a record. `after_record`,
-// when given, sees the lists after each record (the pictures of the manual do).
-// Throws fatal_error as the field reader does; the echo lines written before stay,
-// and the records completed before stay on both lists.
+// One record read and threaded: its node, on both lists, and how it went onto each;
+// the node is none when the file had ended.
+struct threaded_record {
+    const matrix_node* node = nullptr;
+    list_insertion by_row;
+    list_insertion by_column;
+};
+
+// Reads the next record from the open "thredmat.dat", writes its echo line to `out`
+// and threads a node for it on the row list, then on the column list; `record` gets
+// the node and both insertions (its vectors are reused, so a caller that threads
+// record after record into one `record` allocates little). A record is five fields:
+// the value, the row, the column and two Integers that are dropped. The end of the
+// file is looked for only here, at the start of a record: there the file is closed,
+// `record.node` is none and false is returned. Throws fatal_error as the field reader
+// does, leaving the lists as they were before the record; its echo line is written
+// only once the record is complete.
+// REQUIRES: `out` is open for writing; the lists hold only nodes threaded by this
+// function since the process started or release_matrix came.
+bool thread_record(data_file& file, std::FILE* out, threaded_record& record);
+
+// Threads every record of the open "thredmat.dat", record by record with
+// thread_record, up to its end, and closes it. Throws fatal_error as thread_record
+// does; the echo lines written before stay, and the records completed before stay on
+// both lists.
 // REQUIRES: `out` is open for writing; both lists are empty: this is the first build
 // of the process, or release_matrix came after the last one.
-void build_matrix(data_file& file, std::FILE* out, const record_observer& after_record = {});
+void build_matrix(data_file& file, std::FILE* out);
 
 // Writes the row-order list and the column-order list side by side to `out`.
 // REQUIRES: `out` is open for writing.
