@@ -143,6 +143,17 @@ std::vector<std::string> walk_of(const read_graph& graph, const std::string& lin
     return ids;
 }
 
+// Every link cell of the picture as its fill and its text.
+std::vector<std::pair<std::string, std::string>> link_cells(const std::string& dot) {
+    static const std::regex cell(
+        R"re(<TD PORT="(?:row|column)_next"[^>]*BGCOLOR="([^"]*)"[^>]*><FONT COLOR="[^"]*">([^<]*)</FONT>)re");
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (std::sregex_iterator it(dot.begin(), dot.end(), cell), end; it != end; ++it) {
+        cells.emplace_back((*it)[1], (*it)[2]);
+    }
+    return cells;
+}
+
 // The rank lines, "{ rank=same; "a"; "b"; }", each as its ids in order.
 std::vector<std::vector<std::string>> ranks_of(const std::string& dot) {
     static const std::regex quoted(R"re("([^"]*)")re");
@@ -274,6 +285,12 @@ TEST_P(ThreadedPictures, WalksAreTheNodesPassedInOrder) {
             if (k + 1 == pictures.album.size()) {
                 EXPECT_EQ(names_text(graph, walk), link == "row_next" ? c.row_walk : c.column_walk);
             }
+        }
+        // A link cell is filled in its list's ink when, and only when, its walk passed it.
+        for (const auto& [fill, text] : link_cells(shown.dot)) {
+            const bool passed = text.find("(walk ") != std::string::npos;
+            const ink list = text.rfind("row_next", 0) == 0 ? ink::first_list : ink::second_list;
+            EXPECT_EQ(fill, fill_colour(passed ? list : ink::plain)) << text;
         }
     }
 }
