@@ -103,10 +103,11 @@ std::string node_id(const node_names& names, const matrix_node* node) {
 
 // The link cell of `node` on `list`: filled and numbered when the walk passed it.
 table_cell link_cell(const matrix_node* node, const list_look& list) {
-    const std::vector<const matrix_node*>& passed = list.insertion->passed;
-    for (std::size_t k = 0; k < passed.size(); ++k) {
-        if (passed[k] == node) {
-            return {std::string(list.link) + numbered(" (walk ", k + 1) + ")", list.link,
+    std::size_t number = 0;
+    for (const matrix_node* passed : list.insertion->passed) {
+        ++number;
+        if (passed == node) {
+            return {std::string(list.link) + numbered(" (walk ", number) + ")", list.link,
                     list.colour};
         }
     }
@@ -284,9 +285,9 @@ program_pictures draw_threaded_matrix(data_file& file) {
     };
     step_output output;
     node_names names;
-    threaded_record record;
     try {
-        while (thread_record(file, output.stream(), record)) {
+        for (threaded_record record = thread_record(file, output.stream()); record.node != nullptr;
+             record = thread_record(file, output.stream())) {
             names[record.node] = letter_name(names.size());
             pictures.album.push_back(draw_matrix(names, record, static_cast<int>(names.size())));
             pictures.album.back().printed = output.take();

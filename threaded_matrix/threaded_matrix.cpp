@@ -2,7 +2,6 @@
 
 #include "field_reader/field_reader.hpp"
 
-#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -13,18 +12,6 @@ matrix_node* column_head = nullptr;
 // The node being read, until it is on both lists: a fatal condition in the middle of
 // a record leaves it here for release_matrix.
 matrix_node* record_node = nullptr;
-// The nodes on both lists: no walk passes more, so room for that many in the walks'
-// vectors, taken before any link changes, lets nothing fail in the middle of a list.
-std::size_t node_count = 0;
-
-// Empties `passed` and gives it room for a walk past every node, growing it by
-// doubling so that record after record reuses one block.
-void make_room(std::vector<const matrix_node*>& passed) {
-    passed.clear();
-    if (passed.capacity() < node_count) {
-        passed.reserve(std::max(node_count, 2 * passed.capacity()));
-    }
-}
 
 // Puts `node` on the list that starts at `head` and is linked through `next`, in
 // front of the first node it precedes, or at the end; `insertion` gets the nodes the
@@ -32,28 +19,25 @@ void make_room(std::vector<const matrix_node*>& passed) {
 void insert_on_list(matrix_node*& head, matrix_node* matrix_node::*next, matrix_node* node,
                     bool (*precedes)(const matrix_node&, const matrix_node*),
                     list_insertion& insertion) {
-    insertion.passed.clear();
-    insertion.relinked = nullptr;
     if (precedes(*node, head)) {
-        insertion.next = head;
+        insertion = {{}, nullptr, head};
         node->*next = head;
         head = node;
         return;
     }
     matrix_node* before = head;
-    insertion.passed.push_back(before);
+    std::size_t passed = 1;
     matrix_node* candidate = before->*next;
     // A candidate at the node's own position does not stop the walk, so the node
     // goes behind every node of its position.
     while (candidate != nullptr && !precedes(*node, candidate)) {
         before = candidate;
-        insertion.passed.push_back(before);
+        ++passed;
         candidate = before->*next;
     }
     before->*next = node;
     node->*next = candidate;
-    insertion.relinked = before;
-    insertion.next = candidate;
+    insertion = {{head, next, passed}, before, candidate};
 }
 
 void insert_by_row(matrix_node* node, list_insertion& insertion) {
@@ -76,16 +60,16 @@ bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_nod
            (new_node.column == list_node->column && new_node.row < list_node->row);
 }
 
-bool thread_record(data_file& file, std::FILE* out, threaded_record& record) {
+threaded_record thread_record(data_file& file, std::FILE* out) {
     assert(out != nullptr);
     assert(record_node == nullptr);
-    record.node = nullptr;
+    threaded_record record;
     // The end of the file is looked for only here, at the start of a record; any other
     // character, a blank or a line end included, starts one.
     const int look_ahead = file.read_char();
     if (look_ahead == data_file::end_of_file) {
         file.close();
-        return false;
+        return record;
     }
     file.push_back(look_ahead);
 
@@ -96,20 +80,16 @@ bool thread_record(data_file& file, std::FILE* out, threaded_record& record) {
     read_integer(file);
     read_integer(file);
     std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
-    make_room(record.by_row.passed);
-    make_room(record.by_column.passed);
     insert_by_row(record_node, record.by_row);
     insert_by_column(record_node, record.by_column);
-    ++node_count;
     record.node = record_node;
     record_node = nullptr;
-    return true;
+    return record;
 }
 
 void build_matrix(data_file& file, std::FILE* out) {
     assert(row_head == nullptr && column_head == nullptr && record_node == nullptr);
-    threaded_record record;
-    while (thread_record(file, out, record)) {
+    while (thread_record(file, out).node != nullptr) {
     }
 }
 
@@ -144,7 +124,6 @@ void release_matrix() {
         delete node;
     }
     column_head = nullptr;
-    node_count = 0;
     delete record_node;
     record_node = nullptr;
 }

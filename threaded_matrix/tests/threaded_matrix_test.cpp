@@ -61,7 +61,8 @@ TEST(MatrixOrder, EverythingPrecedesTheEndOfAList) {
 
 // The values of `nodes`, apart by blanks: "1.5 7.0"; the fixtures give every record
 // its own value, so a value names its node.
-std::string values_of(const std::vector<const matrix_node*>& nodes) {
+template <class Nodes>
+std::string values_of(const Nodes& nodes) {
     std::string text;
     for (const matrix_node* node : nodes) {
         char value[32];
@@ -75,7 +76,7 @@ std::string values_of(const std::vector<const matrix_node*>& nodes) {
 }
 
 std::string value_of(const matrix_node* node) {
-    return node == nullptr ? "none" : values_of({node});
+    return node == nullptr ? "none" : values_of(std::vector<const matrix_node*>{node});
 }
 
 // How the last record of a file goes onto each list: the nodes each walk passes, in
@@ -96,19 +97,18 @@ protected:
 
 // thread_record reads one record a call, echoes it, and says how it went onto each
 // list; the links it names as changed are the links that now lead to the node and
-// from it; at the end of the file it returns false with no node.
+// from it; at the end of the file it returns no node.
 TEST_P(ThreadRecord, GivesTheWalksAndTheChangedLinks) {
     const insertion_case& c = GetParam();
     data_file file("thredmat.dat", bytes_of(c.contents));
     const auto records = std::count(c.contents.begin(), c.contents.end(), '\n');
     threaded_record record;
-    threaded_record after_the_end;
     const std::string printed = printed_text([&](std::FILE* out) {
         for (auto k = records; k > 0; --k) {
-            ASSERT_TRUE(thread_record(file, out, record));
+            record = thread_record(file, out);
+            ASSERT_NE(record.node, nullptr);
         }
-        EXPECT_FALSE(thread_record(file, out, after_the_end));
-        EXPECT_EQ(after_the_end.node, nullptr);
+        EXPECT_EQ(thread_record(file, out).node, nullptr);
     });
     EXPECT_EQ(std::count(printed.begin(), printed.end(), 'R'), records);
     const matrix_node* const node = record.node;
@@ -134,12 +134,16 @@ TEST_P(ThreadRecord, GivesTheWalksAndTheChangedLinks) {
     for (const matrix_node* at = first_by_row(); at != node; at = at->row_next) {
         in_front.push_back(at);
     }
-    EXPECT_EQ(in_front, record.by_row.passed);
+    EXPECT_EQ(in_front, std::vector<const matrix_node*>(record.by_row.passed.begin(),
+                                                        record.by_row.passed.end()));
+    EXPECT_EQ(record.by_row.passed.size(), in_front.size());
     in_front.clear();
     for (const matrix_node* at = first_by_column(); at != node; at = at->column_next) {
         in_front.push_back(at);
     }
-    EXPECT_EQ(in_front, record.by_column.passed);
+    EXPECT_EQ(in_front, std::vector<const matrix_node*>(record.by_column.passed.begin(),
+                                                        record.by_column.passed.end()));
+    EXPECT_EQ(record.by_column.passed.size(), in_front.size());
 }
 
 // clang-format off
