@@ -204,7 +204,7 @@ picture draw_matrix(const node_names& names, const threaded_record& record, int 
     const list_look by_column{"column_head",     "column_next",    &matrix_node::column_next,
                               first_by_column(), ink::second_list, true,
                               &record.by_column};
-    const std::string name = names.at(record.node);
+    const std::string& name = names.at(record.node);
     const std::string entry = name + " = " + decimal(record.node->value, 1) + " at row " +
                               std::to_string(record.node->row) + ", column " +
                               std::to_string(record.node->column);

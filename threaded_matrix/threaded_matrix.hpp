@@ -70,7 +70,7 @@ public:
     passed_nodes(const matrix_node* first, matrix_node* matrix_node::*next, std::size_t count)
         : first_(first), next_(next), count_(count) {}
     iterator begin() const { return {first_, next_, count_}; }
-    iterator end() const { return {}; }
+    iterator end() const { return {nullptr, next_, 0}; }
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
 

@@ -29,7 +29,7 @@ program_pictures drawn_from(std::string_view contents) {
 // The report of thread_matrix on `contents`, as the program makes it.
 std::string report_of(std::string_view contents) {
     data_file file("thredmat.dat", bytes_of(contents));
-    const std::string report = printed_text([&](std::FILE* out) {
+    std::string report = printed_text([&](std::FILE* out) {
         build_matrix(file, out);
         print_matrix(out);
     });
@@ -162,10 +162,11 @@ std::vector<std::vector<std::string>> ranks_of(const std::string& dot) {
     std::string line;
     while (std::getline(lines, line)) {
         if (line.rfind("{ rank=same;", 0) == 0) {
-            std::vector<std::string>& ids = ranks.emplace_back();
+            std::vector<std::string> ids;
             for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it) {
                 ids.push_back((*it)[1]);
             }
+            ranks.push_back(ids);
         }
     }
     return ranks;
@@ -224,6 +225,8 @@ TEST_P(ThreadedPictures, OneLinkOfEachListPerNodeInListOrder) {
         if (k + 1 == pictures.album.size()) {
             std::vector<std::string> row_texts;
             std::vector<std::string> column_texts;
+            row_texts.reserve(by_row.size());
+            column_texts.reserve(by_column.size());
             for (const std::string& id : by_row) {
                 row_texts.push_back(node_text(graph, id));
             }
@@ -338,7 +341,10 @@ TEST_P(ThreadedPictures, NodesStandInAGridByRowAndColumn) {
         };
         for (const auto& [row, column, name, line, place] : placed) {
             for (const auto& [row_2, column_2, name_2, line_2, place_2] : placed) {
-                SCOPED_TRACE(name + " against " + name_2);
+                std::string pair = name;
+                pair += " against ";
+                pair += name_2;
+                SCOPED_TRACE(pair);
                 EXPECT_EQ(column == column_2, place == place_2);
                 EXPECT_EQ(column < column_2, place < place_2);
                 const auto at = grid_row(row, column, name);
