@@ -44,13 +44,13 @@ std::string list_text(const node_names& names, const list_look& list) {
     return text;
 }
 
-// "C, B" or "none": the names of the nodes a walk passed.
+// "C, B" or "no node": the names of the nodes a walk passed.
 std::string passed_text(const node_names& names, const list_insertion& insertion) {
     std::string text;
     for (const matrix_node* node : insertion.passed) {
         text += (text.empty() ? "" : ", ") + names.at(node);
     }
-    return text.empty() ? "none" : text;
+    return text.empty() ? "no node" : text;
 }
 
 // "row_next of B" or "row_head": the link that now leads to the new node.

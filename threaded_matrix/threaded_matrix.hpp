@@ -15,9 +15,9 @@
 
 #include "field_reader/data_file.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstddef>
 
 struct matrix_node {
     double value = 0.0;
@@ -128,6 +128,7 @@ void print_matrix(std::FILE* out);
 const matrix_node* first_by_row();
 const matrix_node* first_by_column();
 
-// Releases every node of the last build_matrix, the one it was reading when a fatal
-// condition stopped it included, and leaves both lists empty. Cannot fail.
+// Releases every node threaded since the last release (by build_matrix or
+// thread_record), the one being read when a fatal condition stopped it included, and
+// leaves both lists empty. Cannot fail.
 void release_matrix();
