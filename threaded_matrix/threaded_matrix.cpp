@@ -14,32 +14,38 @@ matrix_node* column_head = nullptr;
 matrix_node* record_node = nullptr;
 
 // Puts `node` on the list that starts at `head` and is linked through `next`, in
-// front of the first node it precedes, or at the end.
+// front of the first node it precedes, or at the end; `insertion` gets the nodes the
+// walk passed and the links that changed.
 void insert_on_list(matrix_node*& head, matrix_node* matrix_node::*next, matrix_node* node,
-                    bool (*precedes)(const matrix_node&, const matrix_node*)) {
+                    bool (*precedes)(const matrix_node&, const matrix_node*),
+                    list_insertion& insertion) {
     if (precedes(*node, head)) {
+        insertion = {{}, nullptr, head};
         node->*next = head;
         head = node;
         return;
     }
     matrix_node* before = head;
+    std::size_t passed = 1;
     matrix_node* candidate = before->*next;
     // A candidate at the node's own position does not stop the walk, so the node
     // goes behind every node of its position.
     while (candidate != nullptr && !precedes(*node, candidate)) {
         before = candidate;
+        ++passed;
         candidate = before->*next;
     }
     before->*next = node;
     node->*next = candidate;
+    insertion = {{head, next, passed}, before, candidate};
 }
 
-void insert_by_row(matrix_node* node) {
-    insert_on_list(row_head, &matrix_node::row_next, node, precedes_by_row);
+void insert_by_row(matrix_node* node, list_insertion& insertion) {
+    insert_on_list(row_head, &matrix_node::row_next, node, precedes_by_row, insertion);
 }
 
-void insert_by_column(matrix_node* node) {
-    insert_on_list(column_head, &matrix_node::column_next, node, precedes_by_column);
+void insert_by_column(matrix_node* node, list_insertion& insertion) {
+    insert_on_list(column_head, &matrix_node::column_next, node, precedes_by_column, insertion);
 }
 
 }  // namespace
@@ -54,35 +60,37 @@ bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_nod
            (new_node.column == list_node->column && new_node.row < list_node->row);
 }
 
-void build_matrix(data_file& file, std::FILE* out, const record_observer& after_record) {
+threaded_record thread_record(data_file& file, std::FILE* out) {
     assert(out != nullptr);
-    assert(row_head == nullptr && column_head == nullptr && record_node == nullptr);
-    for (;;) {
-        // The end of the file is looked for only here, at the start of a record; any
-        // other character, a blank or a line end included, starts one.
-        const int look_ahead = file.read_char();
-        if (look_ahead == data_file::end_of_file) {
-            break;
-        }
-        file.push_back(look_ahead);
-
-        record_node = new matrix_node;
-        record_node->value = read_real(file);
-        record_node->row = read_integer(file);
-        record_node->column = read_integer(file);
-        read_integer(file);
-        read_integer(file);
-        std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row,
-                     record_node->column);
-        insert_by_row(record_node);
-        insert_by_column(record_node);
-        const matrix_node* const threaded = record_node;
-        record_node = nullptr;
-        if (after_record) {
-            after_record(*threaded);
-        }
+    assert(record_node == nullptr);
+    threaded_record record;
+    // The end of the file is looked for only here, at the start of a record; any other
+    // character, a blank or a line end included, starts one.
+    const int look_ahead = file.read_char();
+    if (look_ahead == data_file::end_of_file) {
+        file.close();
+        return record;
     }
-    file.close();
+    file.push_back(look_ahead);
+
+    record_node = new matrix_node;
+    record_node->value = read_real(file);
+    record_node->row = read_integer(file);
+    record_node->column = read_integer(file);
+    read_integer(file);
+    read_integer(file);
+    std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
+    insert_by_row(record_node, record.by_row);
+    insert_by_column(record_node, record.by_column);
+    record.node = record_node;
+    record_node = nullptr;
+    return record;
+}
+
+void build_matrix(data_file& file, std::FILE* out) {
+    assert(row_head == nullptr && column_head == nullptr && record_node == nullptr);
+    while (thread_record(file, out).node != nullptr) {
+    }
 }
 
 void print_matrix(std::FILE* out) {
