@@ -169,8 +169,9 @@ std::string repeating_columns() {
 }
 
 picture draw_arrays() {
-    dot_graph graph(layout::down, "sparsmat.dat loaded: the three arrays, each column's positions "
-                                  "in its own band");
+    dot_graph graph(layout::down,
+                    "sparsmat.dat loaded: the three arrays, each column's positions "
+                    "in its own band");
     table_row starts{{"column_start"}};
     for (std::int16_t j = 1; j <= matrix_order; ++j) {
         starts.push_back({numbered("column ", j) + ": " + std::to_string(column_start[j]),
@@ -211,17 +212,16 @@ std::string finding_text(const element_lookup& lookup) {
     if (lookup.position == 0) {
         return "finds none, so 0.0 is printed";
     }
-    return numbered("finds it at position ", lookup.position) + ", so " +
-           decimal(lookup.value, 1) + " is printed";
+    return numbered("finds it at position ", lookup.position) + ", so " + decimal(lookup.value, 1) +
+           " is printed";
 }
 
 picture draw_lookup(const element_at& at, const element_lookup& lookup, const named_search& own) {
     const position_range range = column_positions(at.column);
     const std::string asked = numbered("row ", at.row) + numbered(" of column ", at.column);
-    dot_graph graph(layout::down, asked + ": " + own.name + " reads " +
-                                      positions_text(lookup.read) + " (" +
-                                      reads_count(lookup.read.count) + ") and " +
-                                      finding_text(lookup));
+    dot_graph graph(layout::down,
+                    asked + ": " + own.name + " reads " + positions_text(lookup.read) + " (" +
+                        reads_count(lookup.read.count) + ") and " + finding_text(lookup));
     table_row positions{{"position"}};
     table_row rows{{"entry_row"}};
     table_row values{{"entry_value"}};
@@ -286,17 +286,17 @@ picture draw_matrix(const std::array<std::array<element_lookup, matrix_order>, m
         table_row row{{numbered("row ", i)}};
         words += numbered(" row ", i) + ":";
         for (std::int16_t j = 1; j <= matrix_order; ++j) {
-            const element_lookup& lookup = found[static_cast<std::size_t>(i - 1)]
-                                                [static_cast<std::size_t>(j - 1)];
+            const element_lookup& lookup =
+                found[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
             const std::string reads = "reads " + reads_text(lookup.read);
             words += ' ';
             if (lookup.position == 0) {
                 row.push_back({"0.0\n" + reads, "", ink::faded});
                 words += "0.0";
             } else {
-                row.push_back({decimal(lookup.value, 1) + numbered(" at ", lookup.position) +
-                                   "\n" + reads,
-                               "", band(j - 1)});
+                row.push_back(
+                    {decimal(lookup.value, 1) + numbered(" at ", lookup.position) + "\n" + reads,
+                     "", band(j - 1)});
                 words += decimal(lookup.value, 1) + numbered(" at position ", lookup.position);
             }
             words += " (" + reads + ")";
@@ -356,9 +356,8 @@ program_pictures draw_sparse_run(data_file& file, const named_search& own,
 picture draw_search_comparison(data_file& file, std::span<const element_at> lookups,
                                const named_search& own) {
     load_sparse_matrix(file);
-    dot_graph graph(layout::down,
-                    "the three searches on the same lookups, in a store where " +
-                        repeating_columns());
+    dot_graph graph(layout::down, "the three searches on the same lookups, in a store where " +
+                                      repeating_columns());
     table_row positions{{"position"}};
     table_row columns{{"column"}};
     table_row rows{{"entry_row"}};
@@ -405,8 +404,8 @@ picture draw_search_comparison(data_file& file, std::span<const element_at> look
             }
             line.push_back({"reads " + reads_text(lookup.read) + "\n" + finds, "",
                             search.search == own.search ? ink::second_list : ink::plain});
-            words += std::string(" ") + search.name + " reads " + reads_text(lookup.read) + " and " +
-                     finds + ";";
+            words += std::string(" ") + search.name + " reads " + reads_text(lookup.read) +
+                     " and " + finds + ";";
         }
         table.push_back(line);
     }

@@ -60,8 +60,8 @@ struct positions_read {
 // The lookup calls it only with a range inside 1 to 13, first no greater than last.
 using column_search = std::int16_t (*)(std::int16_t i, std::int16_t first, std::int16_t last);
 // The same search, noting in `read` each position of entry_row it reads.
-using noting_column_search = std::int16_t (*)(std::int16_t i, std::int16_t first,
-                                              std::int16_t last, positions_read& read);
+using noting_column_search = std::int16_t (*)(std::int16_t i, std::int16_t first, std::int16_t last,
+                                              positions_read& read);
 
 // Prints the report's first line, which is empty; the programs print it before they
 // open the file, so that it stands even when the file cannot be read.

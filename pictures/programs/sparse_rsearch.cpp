@@ -1,5 +1,5 @@
-// sparse_rsearch: one run on sparsmat.dat with the positions that search_column_recursive reads, and the
-// three searches compared on rows held more than once.
+// sparse_rsearch: one run on sparsmat.dat with the positions that search_column_recursive reads,
+// and the three searches compared on rows held more than once.
 #include "pictures/program_drawing.hpp"
 #include "pictures/store_drawing.hpp"
 

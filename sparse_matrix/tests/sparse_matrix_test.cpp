@@ -519,10 +519,12 @@ TEST_P(PrintElement, PrintsAsTheDisplayAndGivesTheLookupBack) {
             element_lookup lookup{};
             const std::string printed =
                 printed_text([&](std::FILE* out) { lookup = print_element(out, noting, i, j); });
-            EXPECT_EQ(printed, printed_text([&](std::FILE* out) { print_element(out, plain, i, j); }));
+            EXPECT_EQ(printed,
+                      printed_text([&](std::FILE* out) { print_element(out, plain, i, j); }));
             by_elements += printed;
             EXPECT_EQ(lookup.position, element_index(plain, i, j));
-            EXPECT_DOUBLE_EQ(lookup.value, lookup.position != 0 ? entry_value[lookup.position] : 0.0);
+            EXPECT_DOUBLE_EQ(lookup.value,
+                             lookup.position != 0 ? entry_value[lookup.position] : 0.0);
             const element_lookup alone = look_up_element(noting, i, j);
             EXPECT_EQ(alone.position, lookup.position);
             EXPECT_EQ(in_order(alone.read), in_order(lookup.read));
