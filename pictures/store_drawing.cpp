@@ -3,6 +3,7 @@
 #include "pictures/step_output.hpp"
 #include "sparse_matrix/column_search.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -226,7 +227,12 @@ picture draw_lookup(const element_at& at, const element_lookup& lookup, const na
     table_row rows{{"entry_row"}};
     table_row values{{"entry_value"}};
     table_row reads{{"read"}};
-    for (int k = 1; k <= entry_count; ++k) {
+    // The column's positions and one on each side, to show where the column ends; all
+    // of them for an empty column.
+    const bool empty = range.last < range.first;
+    const int from = empty ? 1 : std::max(range.first - 1, 1);
+    const int to = empty ? entry_count : std::min(range.last + 1, entry_count);
+    for (int k = from; k <= to; ++k) {
         const ink fill = holds(range, k) ? band(at.column - 1) : ink::faded;
         const std::string order = reads_of(lookup.read, k);
         const ink read_fill = order.empty() ? fill : ink::marked;
@@ -248,9 +254,10 @@ picture draw_lookup(const element_at& at, const element_lookup& lookup, const na
         graph.edge({"entries"}, {"answer"}, {.shown = false});
     }
 
-    std::string words = "Positions 1 to 13 of entry_row and entry_value; column " +
-                        std::to_string(at.column) + " holds " + range_text(range) + ". " +
-                        own.name + " looks for row " + std::to_string(at.row);
+    std::string words = numbered("Positions ", from) + " to " + std::to_string(to) +
+                        " of entry_row and entry_value; column " + std::to_string(at.column) +
+                        " holds " + range_text(range) + ". " + own.name + " looks for row " +
+                        std::to_string(at.row);
     if (lookup.read.count == 0) {
         words += " and reads no position";
     }
