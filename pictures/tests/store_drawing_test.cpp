@@ -244,7 +244,8 @@ TEST_P(SparseRun, PrintsTheReportAndShowsEveryLookup) {
                 const element_lookup lookup = look_up_element(own.search, i, j);
                 total += lookup.read.count;
                 // The cells after the header row of 6 and the row names before.
-                const std::string& cell = cells.at(static_cast<std::size_t>(6 + (i - 1) * 7 + j));
+                const std::string& cell =
+                    cells.at(std::size_t{6} + static_cast<std::size_t>((i - 1) * 7 + j));
                 EXPECT_NE(cell.find("reads " + reads_text(in_order(lookup.read))),
                           std::string::npos)
                     << "row " << i << ", column " << j << ": " << cell;
