@@ -20,6 +20,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -266,14 +267,16 @@ INSTANTIATE_TEST_SUITE_P(Each, SparseRun,
 
 // The pages as the build draws them, from sparsmat.dat in the current folder.
 program_pictures page_of(std::size_t column) {
+    // A folder of this process's own: ctest runs the cases side by side.
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "store_drawing_test";
+        std::filesystem::temp_directory_path() / numbered("store_drawing_test.", ::getpid());
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "sparsmat.dat") << bundled_sample;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     program_pictures pictures = draw_sparse_program(sparse_searches[column]);
     std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
     return pictures;
 }
 
