@@ -1,18 +1,56 @@
 // The pictures of sparse_bsearch, sparse_rsearch and sparse_scan: the compressed
-// store's three arrays, each column's range of positions banded in its own ink, and
-// the 6 by 6 matrix that the lookups rebuild from them through one column search.
+// store's three arrays, the lookups of one run with the positions of entry_row that
+// the program's own column search reads, in order, the whole matrix with the reads of
+// each of its 36 lookups, and the three searches side by side on a column that holds
+// one row twice and one that holds it three times.
 #pragma once
 
 #include "field_reader/data_file.hpp"
 #include "pictures/dot_writer.hpp"
+#include "pictures/program_drawing.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
-#include <string_view>
+#include <cstdint>
+#include <span>
 
-// Loads the store from `file` (load_sparse_matrix), then draws two pictures: the
-// arrays with the column ranges as the lookup clips them, and the matrix with each
-// element found by `search` (named `search_name` in the caption), marked with the
-// position it was found at. Throws fatal_error as load_sparse_matrix does.
-// REQUIRES: search is not null.
-picture_album draw_sparse_store(data_file& file, column_search search,
-                                std::string_view search_name);
+// A column search as the pictures name it: the noting search, its name and the program
+// that uses it.
+struct named_search {
+    noting_column_search search;
+    const char* name;
+    const char* program;
+};
+
+// The three searches, in the order of the comparison's columns.
+extern const named_search sparse_searches[3];
+
+// An element of the matrix: its row and its column, 1 to 6.
+struct element_at {
+    std::int16_t row;
+    std::int16_t column;
+};
+
+// One run of the program whose search is `own`, on `file`, drawn step by step: the
+// leading line printed and the file loaded (the arrays, each column's positions in its
+// band); then every element printed by print_element, as print_sparse_matrix does,
+// and a picture of each lookup in `shown` when it is printed, its reads marked and
+// numbered; then the matrix with the reads of all 36 lookups. Each picture's printed
+// is what the step printed; together they are the program's report. Throws
+// fatal_error as load_sparse_matrix does.
+// REQUIRES: own.search is not null; every element of `shown` lies in the matrix.
+program_pictures draw_sparse_run(data_file& file, const named_search& own,
+                                 std::span<const element_at> shown);
+
+// Loads the store from `file` and draws one picture: its positions and rows, and for
+// each of `lookups` what each of the three searches reads and finds, the column of
+// `own` (this page's search) in its own ink. Prints nothing. Throws fatal_error as
+// load_sparse_matrix does.
+// REQUIRES: every element of `lookups` lies in the matrix.
+picture draw_search_comparison(data_file& file, std::span<const element_at> lookups,
+                               const named_search& own);
+
+// The pages' pictures: draw_sparse_run on sparsmat.dat in the current folder with the
+// lookups the manual walks through (rows 2, 3 and 6 of column 4), then the comparison
+// on the manual's example of repeated rows. Throws fatal_error as draw_sparse_run
+// does.
+program_pictures draw_sparse_program(const named_search& own);

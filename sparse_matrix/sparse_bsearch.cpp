@@ -10,7 +10,7 @@
 int main() {
     return run_program("sparse_bsearch", [] {
         // The empty line comes first, before the file is opened.
-        std::printf("\n");
+        print_leading_line(stdout);
         data_file file("sparsmat.dat");
         load_sparse_matrix(file);
         print_sparse_matrix(stdout, search_column_iterative);

@@ -1,10 +1,8 @@
-// sparse_bsearch: the arrays of sparsmat.dat and the matrix rebuilt by search_column_iterative.
-#include "field_reader/data_file.hpp"
+// sparse_bsearch: one run on sparsmat.dat with the positions that search_column_iterative reads,
+// and the three searches compared on rows held more than once.
 #include "pictures/program_drawing.hpp"
-#include "sparse_matrix/column_search.hpp"
 #include "pictures/store_drawing.hpp"
 
 program_pictures pictures_of_sparse_bsearch(const session_input& /*session*/) {
-    data_file file("sparsmat.dat");
-    return {draw_sparse_store(file, search_column_iterative, "search_column_iterative"), true};
+    return draw_sparse_program(sparse_searches[0]);
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -132,6 +133,159 @@ INSTANTIATE_TEST_SUITE_P(Each, WellFormedColumns, testing::ValuesIn(searches),
                          [](const testing::TestParamInfo<search_variant>& param_info) {
                              return std::string(param_info.param.name);
                          });
+
+// The noting searches: the same steps as the programs' searches, which give back the
+// positions they read.
+struct noting_variant {
+    const char* name;
+    noting_column_search search;
+    column_search plain;
+    std::size_t column;
+    friend void PrintTo(const noting_variant& v, std::ostream* out) { *out << v.name; }
+};
+
+const noting_variant noting_searches[] = {
+    {"iterative", search_column_iterative, search_column_iterative, 0},
+    {"recursive", search_column_recursive, search_column_recursive, 1},
+    {"linear", search_column_linear_over, search_column_linear_over, 2},
+};
+
+std::vector<std::int16_t> in_order(const positions_read& read) {
+    return {read.in_order.begin(), read.in_order.begin() + read.count};
+}
+
+std::int16_t column_last(std::int16_t first, std::size_t size) {
+    return static_cast<std::int16_t>(first + static_cast<int>(size) - 1);
+}
+
+// The positions each search reads, in order, on the columns of the manual's examples
+// and their ties.
+struct reads_case {
+    const char* name;
+    std::int16_t first;
+    std::vector<std::int16_t> rows;
+    std::int16_t sought;
+    std::array<std::vector<std::int16_t>, 3> reads;  // iterative, recursive, linear
+    friend void PrintTo(const reads_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class PositionsRead : public testing::TestWithParam<std::tuple<reads_case, noting_variant>> {};
+
+TEST_P(PositionsRead, InTheOrderOfTheSearch) {
+    const auto& [c, variant] = GetParam();
+    std::fill(std::begin(entry_row), std::end(entry_row), std::int16_t{0});
+    std::copy(c.rows.begin(), c.rows.end(), entry_row + c.first);
+    positions_read read;
+    variant.search(c.sought, c.first, column_last(c.first, c.rows.size()), read);
+    EXPECT_EQ(in_order(read), c.reads.at(variant.column));
+}
+
+// clang-format off
+const reads_case reads_cases[] = {
+    //         name              first rows       row   iterative   recursive  linear
+    reads_case{"rows_126_find_2",   7, {1, 2, 6},   2, {{{8},       {8},       {7, 8}}}},
+    reads_case{"rows_126_miss_3",   7, {1, 2, 6},   3, {{{8, 9, 8}, {8, 9, 8}, {7, 8, 9}}}},
+    reads_case{"rows_126_find_6",   7, {1, 2, 6},   6, {{{8, 9, 8}, {8, 9},    {7, 8, 9}}}},
+    reads_case{"rows_126_find_1",   7, {1, 2, 6},   1, {{{8, 7},    {8, 7},    {7}}}},
+    reads_case{"two_copies",        1, {2, 2},      2, {{{2, 1},    {2},       {1}}}},
+    reads_case{"three_copies",      3, {2, 2, 2},   2, {{{4},       {4},       {3}}}},
+    reads_case{"one_entry",         5, {4},         4, {{{5},       {5},       {5}}}},
+    reads_case{"empty",             5, {},          4, {{{},        {},        {}}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, PositionsRead,
+                         testing::Combine(testing::ValuesIn(reads_cases),
+                                          testing::ValuesIn(noting_searches)),
+                         [](const testing::TestParamInfo<PositionsRead::ParamType>& param_info) {
+                             return std::string(std::get<0>(param_info.param).name) + "_" +
+                                    std::get<1>(param_info.param).name;
+                         });
+
+// Over every column of up to 13 entries with rows 1 to 3, in every order up to 7
+// entries, and every row sought: each noting search answers as the program's search
+// does; the positions it notes are the ones it reads, since a change at any other
+// position of the column changes no answer; the scan reads from the first position up
+// to the one found, or to the last; a binary search reads at most floor(log2 n) + 1
+// positions of a column of n up to 5, and one more above (its bounds move onto the
+// midpoint, so n entries narrow to floor(n / 2) + 1).
+class NotingSearch : public testing::TestWithParam<noting_variant> {};
+
+int most_positions(const noting_variant& variant, std::size_t n) {
+    if (variant.column == 2) {
+        return static_cast<int>(n);
+    }
+    int bound = 0;
+    while ((std::size_t{1} << static_cast<unsigned>(bound + 1)) <= n) {
+        ++bound;
+    }
+    return n <= 5 ? bound + 1 : bound + 2;
+}
+
+TEST_P(NotingSearch, ReadsWhatItNotesAndNoMore) {
+    const noting_variant& variant = GetParam();
+    const bool scan = variant.column == 2;
+    for (std::size_t n = 1; n <= entry_count; ++n) {
+        const std::size_t shapes = n <= 7 ? static_cast<std::size_t>(std::pow(3, n)) : 300;
+        for (std::size_t shape = 0; shape < shapes; ++shape) {
+            std::vector<std::int16_t> rows(n);
+            std::size_t digits = n <= 7 ? shape : shape * 7919 + 13;
+            for (std::int16_t& row : rows) {
+                row = static_cast<std::int16_t>(1 + digits % 3);
+                digits /= 3;
+            }
+            if (n > 7 && shape % 2 == 0) {
+                std::sort(rows.begin(), rows.end());
+            }
+            const auto first = static_cast<std::int16_t>(1 + (entry_count - n) / 2);
+            const std::int16_t last = column_last(first, n);
+            for (std::int16_t i = 0; i <= 4; ++i) {
+                std::copy(rows.begin(), rows.end(), entry_row + first);
+                positions_read read;
+                const std::int16_t found = variant.search(i, first, last, read);
+                ASSERT_EQ(found, variant.plain(i, first, last));
+                std::vector<std::int16_t> distinct = in_order(read);
+                std::sort(distinct.begin(), distinct.end());
+                distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+                ASSERT_LE(static_cast<int>(distinct.size()), most_positions(variant, n))
+                    << "n " << n << ", shape " << shape << ", row " << i;
+                if (scan) {
+                    const std::int16_t upto = found != 0 ? found : last;
+                    std::vector<std::int16_t> expected;
+                    for (auto k = first; k <= upto; ++k) {
+                        expected.push_back(k);
+                    }
+                    ASSERT_EQ(in_order(read), expected);
+                }
+                for (std::int16_t k = first; k <= last; ++k) {
+                    if (std::binary_search(distinct.begin(), distinct.end(), k)) {
+                        continue;
+                    }
+                    for (std::int16_t other = 0; other <= 4; ++other) {
+                        entry_row[k] = other;
+                        ASSERT_EQ(variant.plain(i, first, last), found)
+                            << "position " << k << " is read but not noted";
+                    }
+                    entry_row[k] = rows[static_cast<std::size_t>(k - first)];
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, NotingSearch, testing::ValuesIn(noting_searches),
+                         [](const testing::TestParamInfo<noting_variant>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+// A position read again straight after itself is one read; read again later, another.
+TEST(PositionsReadNote, CountsARepeatOnlyAfterAMove) {
+    positions_read read;
+    for (const int k : {8, 8, 8, 9, 9, 8}) {
+        read.note(static_cast<std::int16_t>(k));
+    }
+    EXPECT_EQ(in_order(read), (std::vector<std::int16_t>{8, 9, 8}));
+}
 
 // The text of a sparsmat.dat: the values 1.5, 2.5, ... 13.5 (so position k holds
 // k + 0.5), then the 13 rows and the 6 column starts, one line each, then `tail`.
@@ -348,5 +502,53 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintSparseMatrix,
                          testing::Combine(testing::ValuesIn(print_cases),
                                           testing::ValuesIn(searches)),
                          case_and_search<print_case>);
+
+// The display's step, one element: through the noting search it prints what the
+// program's search prints, element by element, and gives back the position found, the
+// value printed and the positions read, which the lookup alone gives too.
+class PrintElement : public testing::TestWithParam<std::tuple<print_case, noting_variant>> {};
+
+TEST_P(PrintElement, PrintsAsTheDisplayAndGivesTheLookupBack) {
+    const auto& [c, variant] = GetParam();
+    load_text(matrix_text(c.rows, {1, 3, 5, 7, 10, 14}));
+    const column_search plain = variant.plain;
+    const noting_column_search noting = variant.search;
+    std::string by_elements;
+    for (std::int16_t i = 1; i <= matrix_order; ++i) {
+        for (std::int16_t j = 1; j <= matrix_order; ++j) {
+            element_lookup lookup{};
+            const std::string printed =
+                printed_text([&](std::FILE* out) { lookup = print_element(out, noting, i, j); });
+            EXPECT_EQ(printed,
+                      printed_text([&](std::FILE* out) { print_element(out, plain, i, j); }));
+            by_elements += printed;
+            EXPECT_EQ(lookup.position, element_index(plain, i, j));
+            EXPECT_DOUBLE_EQ(lookup.value,
+                             lookup.position != 0 ? entry_value[lookup.position] : 0.0);
+            const element_lookup alone = look_up_element(noting, i, j);
+            EXPECT_EQ(alone.position, lookup.position);
+            EXPECT_EQ(in_order(alone.read), in_order(lookup.read));
+            if (j == matrix_order) {
+                // Column 6 starts at 14: empty, so nothing is read.
+                EXPECT_EQ(lookup.read.count, 0);
+            } else {
+                EXPECT_GT(lookup.read.count, 0);
+            }
+        }
+    }
+    EXPECT_EQ(by_elements, printed_text([&](std::FILE* out) { print_sparse_matrix(out, plain); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintElement,
+                         testing::Combine(testing::ValuesIn(print_cases),
+                                          testing::ValuesIn(noting_searches)),
+                         [](const testing::TestParamInfo<PrintElement::ParamType>& param_info) {
+                             return std::string(std::get<0>(param_info.param).name) + "_" +
+                                    std::get<1>(param_info.param).name;
+                         });
+
+TEST(PrintLeadingLine, IsOneEmptyLine) {
+    EXPECT_EQ(printed_text(print_leading_line), "\n");
+}
 
 }  // namespace
