@@ -10,9 +10,9 @@
 // `lower`. Nodes are taken from the heap one at a time and never released: the program
 // ends right after printing the hand.
 //
-// Program-wide: the generator's state, the shuffled order of the last shuffle and the
-// tree of the deal under way, with the number of cards dealt into it. The generator starts at state 1 and is never seeded, so every
-// run deals the same hand.
+// Program-wide: the generator's state, the shuffled order of the last shuffle, and the
+// tree of the deal under way with the number of cards dealt into it. The generator
+// starts at state 1 and is never seeded, so every run deals the same hand.
 #pragma once
 
 #include <cstdint>

@@ -61,19 +61,27 @@ std::pair<ink, std::size_t> slot_look(std::span<const std::int16_t> tried, int s
     return {empty ? ink::faded : ink::plain, 0};
 }
 
-std::string insertion_caption(const std::string& what, std::span<const std::int16_t> tried,
+// "entry 3: key 852 stored in slot 4, 1 collision": where the key went and what it
+// met on the way.
+std::string insertion_caption(const std::string& what, int key, std::span<const std::int16_t> tried,
                               bool overwrote, int size) {
     const std::int16_t stored = tried.back();
+    std::string caption = what + numbered(": key ", key);
     if (tried.size() == 1) {
-        return what + numbered(": stored in its home slot ", stored);
+        return caption + numbered(" stored in its home slot ", stored);
     }
     if (overwrote) {
-        return what + ": all " + std::to_string(size) + numbered(" slots taken, overwrote slot ",
-                                                                 stored);
+        return caption + numbered(" overwrote slot ", stored) + ", all " + std::to_string(size) +
+               " slots taken";
     }
-    return what + numbered(": home slot ", tried.front()) + " taken, " +
-           counted(static_cast<int>(tried.size()) - 1, "collision", "collisions") +
-           numbered(", stored in slot ", stored);
+    caption += numbered(" stored in slot ", stored) + ", " +
+               counted(static_cast<int>(tried.size()) - 1, "collision", "collisions");
+    for (std::size_t k = 1; k < tried.size(); ++k) {
+        if (tried[k] < tried[k - 1]) {
+            caption += numbered(", round from slot ", tried[k - 1]);
+        }
+    }
+    return caption;
 }
 
 std::string tries_in_words(std::span<const std::int16_t> tried, bool overwrote) {
@@ -89,14 +97,13 @@ std::string tries_in_words(std::span<const std::int16_t> tried, bool overwrote) 
 picture draw_probe_insertion(const probe_insertion& insertion) {
     const probe_entry& entry = source_entry(insertion.entry_number);
     const std::span<const std::int16_t> tried = insertion.slots_tried();
-    const std::string what =
-        numbered("entry ", insertion.entry_number) + numbered(", key ", entry.key);
-    const std::string caption = insertion_caption(what, tried, insertion.overwrote, slot_count);
+    const std::string what = numbered("entry ", insertion.entry_number);
+    const std::string caption =
+        insertion_caption(what, entry.key, tried, insertion.overwrote, slot_count);
     dot_graph graph(layout::across, caption);
     const std::string home = home_worked_out(entry.key, slot_count, insertion.home_slot());
-    graph.box("entry", numbered("entry ", insertion.entry_number) +
-                           numbered("\nkey ", entry.key) + ", value " + decimal(entry.value, 3) +
-                           "\nhome slot: " + home);
+    graph.box("entry", numbered("entry ", insertion.entry_number) + numbered("\nkey ", entry.key) +
+                           ", value " + decimal(entry.value, 3) + "\nhome slot: " + home);
     for (std::size_t k = 0; k < tried.size(); ++k) {
         const bool last = k + 1 == tried.size();
         graph.edge({"entry"}, {"table", slot_port(tried[k])},
@@ -109,8 +116,9 @@ picture draw_probe_insertion(const probe_insertion& insertion) {
         const probe_entry& held = table_slot(slot);
         const ink fill = slot_look(tried, slot, held.key == 0).first;
         if (held.key == 0) {
-            rows.push_back(
-                {{std::to_string(slot), slot_port(slot), fill}, {"", "", fill}, {"empty", "", fill}});
+            rows.push_back({{std::to_string(slot), slot_port(slot), fill},
+                            {"", "", fill},
+                            {"empty", "", fill}});
         } else {
             rows.push_back({{std::to_string(slot), slot_port(slot), fill},
                             {decimal(held.value, 3), "", fill},
@@ -118,7 +126,7 @@ picture draw_probe_insertion(const probe_insertion& insertion) {
         }
     }
     graph.table("table", rows);
-    return graph.finish("The five slots after " + what + ". Home slot " + home + "." +
+    return graph.finish("The five slots after " + caption + ". Home slot " + home + "." +
                         tries_in_words(tried, insertion.overwrote));
 }
 
@@ -142,6 +150,11 @@ void draw_sweep_slots(dot_graph& graph, std::int16_t table_size,
         }
         rows.back().push_back({text, slot_port(slot), fill});
     }
+    // A short last row ends in one blank cell, so that no slot is drawn wider than the
+    // others.
+    if (rows.size() > 1 && rows.back().size() < slots_a_row) {
+        rows.back().push_back({});
+    }
     graph.table("table", rows);
 }
 
@@ -154,15 +167,16 @@ picture draw_record_insertion(const record_insertion& insertion, int record_numb
                               std::int16_t table_size) {
     const std::span<const std::int16_t> tried = insertion.slots_tried();
     const std::int16_t number = key_number(insertion.record);
-    const std::string what = numbered("size ", table_size) + numbered(", record ", record_number) +
-                             numbered(" (key number ", number) + ")";
-    const std::string caption = insertion_caption(what, tried, insertion.overwrote, table_size);
+    const std::string what =
+        numbered("table size ", table_size) + numbered(", record ", record_number);
+    const std::string caption =
+        insertion_caption(what, number, tried, insertion.overwrote, table_size);
     dot_graph graph(layout::down, caption);
     const std::string home = home_worked_out(number, table_size, insertion.home_slot());
     graph.box("record", numbered("record ", record_number) + ": keys " +
                             key_fields(insertion.record) + numbered(", key number ", number) +
                             "\nhome slot: " + home);
-    std::vector<std::string> row{"record"};
+    // The tries stand one under the other, from the record down to the table.
     std::string previous = "record";
     for (std::size_t k = 0; k < tried.size(); ++k) {
         const std::string id = numbered("try", k + 1);
@@ -183,21 +197,19 @@ picture draw_record_insertion(const record_insertion& insertion, int record_numb
                        {.kind = wraps ? "wrap" : "next",
                         .colour = ink::second_list,
                         .label = wraps ? numbered("round from slot ", tried[k - 1]) +
-                                             numbered("\nto slot ", tried[k])
+                                             numbered(" to slot ", tried[k])
                                        : std::string("next slot")});
         }
-        row.push_back(id);
         previous = id;
     }
-    graph.same_rank(row);
     draw_sweep_slots(graph, table_size, tried);
-    graph.edge({"record"}, {"table"}, {.shown = false});
-    return graph.finish("The hash table at " + what + ". Home slot " + home + "." +
+    graph.edge({previous}, {"table"}, {.shown = false});
+    return graph.finish("The hash table at " + caption + ". Home slot " + home + "." +
                         tries_in_words(tried, insertion.overwrote));
 }
 
 picture draw_empty_pass(std::int16_t table_size) {
-    const std::string caption = numbered("size ", table_size) + ": no records, 0 tries";
+    const std::string caption = numbered("table size ", table_size) + ": no records, 0 tries";
     dot_graph graph(layout::down, caption);
     draw_sweep_slots(graph, table_size, {});
     return graph.finish("The hash table at " + caption + ": every slot is empty.");
@@ -213,21 +225,21 @@ struct drawn_pass {
 
 // The passes [first, last) in one picture: the tries of each, as their lines print.
 picture draw_passes_between(std::span<const drawn_pass> passes) {
-    const std::string caption = numbered("sizes ", passes.front().table_size) +
+    const std::string caption = numbered("table sizes ", passes.front().table_size) +
                                 numbered(" down to ", passes.back().table_size) +
                                 ": the tries of each pass";
     dot_graph graph(layout::down, caption);
     std::string lines;
     for (const drawn_pass& pass : passes) {
-        lines += numbered("size ", pass.table_size) + ": " + counted(pass.tries, "try", "tries") +
-                 "\n";
+        lines +=
+            numbered("size ", pass.table_size) + ": " + counted(pass.tries, "try", "tries") + "\n";
     }
     lines.pop_back();
     graph.bare_text("tries", lines);
     std::string words = "The passes at " + caption + ", not drawn slot by slot:";
     for (const drawn_pass& pass : passes) {
-        words += numbered(" size ", pass.table_size) + ", " + counted(pass.tries, "try", "tries") +
-                 ";";
+        words +=
+            numbered(" size ", pass.table_size) + ", " + counted(pass.tries, "try", "tries") + ";";
     }
     words.back() = '.';
     return graph.finish(words);

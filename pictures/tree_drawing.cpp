@@ -36,10 +36,10 @@ std::string draw_subtree(dot_graph& graph, const card_node& at, const dealt_step
             compared = &met;
         }
     }
-    const ink fill = &at == step.node       ? ink::marked
+    const ink fill = &at == step.node      ? ink::marked
                      : compared != nullptr ? ink::second_list
                                            : ink::plain;
-    graph.box(id, std::to_string(at.card) + "\n" + card_name(at.card), fill);
+    graph.box(id, card_name(at.card) + numbered("\nnumber ", at.card), fill);
     std::string higher_words;
     std::string lower_words;
     for (const bool lower : {true, false}) {
@@ -66,8 +66,7 @@ std::string draw_subtree(dot_graph& graph, const card_node& at, const dealt_step
         }
         graph.edge({id}, {card_id(child->card)}, look);
     }
-    return higher_words + std::to_string(at.card) + ": " + card_name(at.card) + "; " +
-           lower_words;
+    return higher_words + std::to_string(at.card) + ": " + card_name(at.card) + "; " + lower_words;
 }
 
 }  // namespace
@@ -88,9 +87,8 @@ picture draw_dealt_card(const card_node& root, const dealt_step& step) {
             way += card_named(met.node->card) + ", " + comparison(card, met) + ";";
         }
         const card_comparison& parent = step.path.back();
-        way += " so it was linked as the " +
-               std::string(parent.went_higher ? "higher" : "lower") + " child of " +
-               card_named(parent.node->card) + ".";
+        way += " so it was linked as the " + std::string(parent.went_higher ? "higher" : "lower") +
+               " child of " + card_named(parent.node->card) + ".";
     }
     dot_graph graph(layout::down, caption);
     std::string words = draw_subtree(graph, root, step);

@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Table, InsertAndWalk, testing::Values(
 
 struct path_case {
     const char* name;
-    std::vector<std::int16_t> tree;       // inserted first, the first becomes the root
-    std::int16_t card;                    // then inserted and followed
-    std::vector<std::int16_t> compared;   // the cards its insertion compared it with
-    std::vector<bool> went_higher;        // and which way it went at each
+    std::vector<std::int16_t> tree;      // inserted first, the first becomes the root
+    std::int16_t card;                   // then inserted and followed
+    std::vector<std::int16_t> compared;  // the cards its insertion compared it with
+    std::vector<bool> went_higher;       // and which way it went at each
     friend void PrintTo(const path_case& c, std::ostream* out) { *out << c.name; }
 };
 

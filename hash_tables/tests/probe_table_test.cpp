@@ -39,9 +39,8 @@ TEST(InsertProbeEntry, ReturnsTheSlotsTriedInOrder) {
     for (const insertion_case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
         probe_insertion insertion;
-        EXPECT_EQ(printed_text([&](std::FILE* out) {
-                      insertion = insert_probe_entry(out, c.entry_number);
-                  }),
+        EXPECT_EQ(printed_text(
+                      [&](std::FILE* out) { insertion = insert_probe_entry(out, c.entry_number); }),
                   c.line);
         EXPECT_EQ(insertion.entry_number, c.entry_number);
         EXPECT_EQ(slots_of(insertion), c.tried);

@@ -169,7 +169,7 @@ TEST_P(SweepPictures, DrawsEveryTryAndTheWrap) {
     ASSERT_LT(c.picture, pictures.album.size());
     const picture& shown = pictures.album[c.picture];
     SCOPED_TRACE(shown.caption);
-    EXPECT_EQ(shown.caption.rfind(numbered("size ", c.size) + ",", 0), 0U);
+    EXPECT_EQ(shown.caption.rfind(numbered("table size ", c.size) + ",", 0), 0U);
     const read_graph graph = read_dot(shown.dot);
     EXPECT_TRUE(has_text(graph, "record", c.home));
     std::vector<int> slots;
@@ -245,15 +245,16 @@ TEST_P(SweepReport, DrawsThreePassesAndPrintsEveryLine) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SweepReport, testing::Values(
     report_case{"worked_example", worked_example,
-                {"size 50, record 1", "size 50, record 2", "size 50, record 3",
-                 "size 50, record 4", "sizes 49 down to 35",
-                 "size 34, record 1", "size 34, record 2", "size 34, record 3",
-                 "size 34, record 4", "sizes 33 down to 14",
-                 "size 13, record 1", "size 13, record 2", "size 13, record 3",
-                 "size 13, record 4"}},
+                {"table size 50, record 1", "table size 50, record 2", "table size 50, record 3",
+                 "table size 50, record 4", "table sizes 49 down to 35",
+                 "table size 34, record 1", "table size 34, record 2", "table size 34, record 3",
+                 "table size 34, record 4", "table sizes 33 down to 14",
+                 "table size 13, record 1", "table size 13, record 2", "table size 13, record 3",
+                 "table size 13, record 4"}},
     // every pass costs as much: the first and the last are drawn
     report_case{"no_records", "0 0 0 0\n",
-                {"size 50: no records", "sizes 49 down to 14", "size 13: no records"}}),
+                {"table size 50: no records", "table sizes 49 down to 14",
+                 "table size 13: no records"}}),
     [](const testing::TestParamInfo<report_case>& param_info) {
         return std::string(param_info.param.name);
     });

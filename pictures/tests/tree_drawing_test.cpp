@@ -16,8 +16,12 @@
 
 namespace {
 
+// The card's number, from its box: "9 of clubs", then "number 8".
 int card_of(const read_graph& graph, const std::string& id) {
-    return std::stoi(graph.nodes.at(id).at(0));
+    const std::string& text = graph.nodes.at(id).at(0);
+    const std::size_t at = text.find("\nnumber ");
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? 0 : std::stoi(text.substr(at + 8));
 }
 
 // The words of an edge's class: its side ("lower" or "higher"), then "followed" for a
@@ -164,12 +168,11 @@ TEST(CardTreePictures, LinksAgreeWithTheTreeOrder) {
     start_deal();
     for (std::size_t k = 0; k < album.size(); ++k) {
         SCOPED_TRACE(album[k].caption);
-        const dealt_step step =
-            [] {
-                dealt_step dealt;
-                printed_text([&](std::FILE* out) { dealt = deal_next_card(out); });
-                return dealt;
-            }();
+        const dealt_step step = [] {
+            dealt_step dealt;
+            printed_text([&](std::FILE* out) { dealt = deal_next_card(out); });
+            return dealt;
+        }();
         std::vector<int> expected;
         for (const card_comparison& met : step.path) {
             expected.push_back(met.node->card);
@@ -236,8 +239,7 @@ TEST_P(CardWay, MarksTheNodesComparedDownToTheNewCard) {
     EXPECT_EQ(way.marks, marks);
     for (const std::int16_t card : c.cards) {
         const std::string id = numbered("c", card);
-        const bool compared =
-            std::find(c.way.begin(), c.way.end() - 1, card) != c.way.end() - 1;
+        const bool compared = std::find(c.way.begin(), c.way.end() - 1, card) != c.way.end() - 1;
         const char* expected = card == c.cards.back() ? fill_colour(ink::marked)
                                : compared             ? fill_colour(ink::second_list)
                                                       : fill_colour(ink::plain);
