@@ -44,6 +44,20 @@ std::string try_words(std::span<const std::int16_t> tried, std::size_t k, bool o
     return words + (overwrote ? ", taken: overwritten" : ", empty: stored");
 }
 
+// The words on the arrow of try `k`, which ends at its slot: "try 1 (home): taken".
+std::string arrow_words(std::span<const std::int16_t> tried, std::size_t k, bool overwrote) {
+    std::string words = numbered("try ", k + 1);
+    if (k == 0) {
+        words += " (home)";
+    } else if (tried[k] < tried[k - 1]) {
+        words += numbered(" (round to slot ", tried[k]) + ")";
+    }
+    if (k + 1 < tried.size()) {
+        return words + ": taken";
+    }
+    return words + (overwrote ? ": overwritten" : ": stored");
+}
+
 // Where try `k` went: the slot stored in is marked, a taken slot met on the way is a
 // collision.
 ink try_ink(std::span<const std::int16_t> tried, std::size_t k) {
@@ -109,7 +123,7 @@ picture draw_probe_insertion(const probe_insertion& insertion) {
         graph.edge({"entry"}, {"table", slot_port(tried[k])},
                    {.kind = last ? "stored" : "taken",
                     .colour = try_ink(tried, k),
-                    .label = try_words(tried, k, insertion.overwrote)});
+                    .label = arrow_words(tried, k, insertion.overwrote)});
     }
     std::vector<table_row> rows{{{"slot"}, {"value"}, {"key"}}};
     for (int slot = 1; slot <= slot_count; ++slot) {
