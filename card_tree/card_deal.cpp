@@ -17,6 +17,14 @@ std::array<std::int16_t, deck_size + 1> dealt{};
 card_node* root = nullptr;  // the deal's tree: deal_next_card builds it, the walk reads it
 int deal_count = 0;         // the cards of this deal dealt so far
 
+void release_tree(card_node* at) {
+    if (at != nullptr) {
+        release_tree(at->lower);
+        release_tree(at->higher);
+        delete at;
+    }
+}
+
 void insert_below(std::FILE* out, card_node* at, card_node* node,
                   std::vector<card_comparison>& path) {
     // An equal card is reported but not dropped: it falls through to `lower`.
@@ -117,6 +125,7 @@ void print_hand(std::FILE* out, const card_node* at) {
 }
 
 void start_deal() {
+    release_tree(root);
     restart_random();
     shuffle_deck();
     root = nullptr;

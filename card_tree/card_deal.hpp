@@ -7,8 +7,9 @@
 //
 // Tree order: a node's `higher` subtree holds only cards greater than its card, its
 // `lower` subtree only cards less than or equal to it; an equal card goes below, into
-// `lower`. Nodes are taken from the heap one at a time and never released: the program
-// ends right after printing the hand.
+// `lower`. Nodes are taken from the heap one at a time and kept until a new deal starts,
+// which releases the tree of the one before: the program deals once and ends right
+// after printing the hand.
 //
 // Program-wide: the generator's state, the shuffled order of the last shuffle, and the
 // tree of the deal under way with the number of cards dealt into it. The generator
@@ -87,7 +88,8 @@ struct dealt_step {
     std::vector<card_comparison> path;
 };
 
-// Restarts the generator, shuffles, and starts a new deal with an empty tree.
+// Restarts the generator, shuffles, and starts a new deal with an empty tree, releasing
+// the nodes of the deal before (the nodes of dealt_hand() and of every dealt_step).
 void start_deal();
 
 // Deals the next card of the shuffled order: the first card of a deal becomes the
