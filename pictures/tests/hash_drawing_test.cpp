@@ -173,7 +173,7 @@ TEST_P(SweepPictures, DrawsEveryTryAndTheWrap) {
     const read_graph graph = read_dot(shown.dot);
     EXPECT_TRUE(has_text(graph, "record", c.home));
     std::vector<int> slots;
-    for (std::size_t k = 1; graph.nodes.count(numbered("try", k)) != 0; ++k) {
+    for (std::size_t k = 1; graph.nodes.contains(numbered("try", k)); ++k) {
         const std::string text = graph.nodes.at(numbered("try", k)).at(0);
         const std::size_t at = text.find("slot ");
         ASSERT_NE(at, std::string::npos) << text;
