@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int deck_size = 52;
-constexpr int hand_size = 13;
 constexpr std::uint32_t random_start = 1u;
 constexpr std::uint32_t random_multiplier = 22695477u;
 constexpr double random_range = 32768.0;  // one more than the largest value
@@ -15,7 +14,32 @@ constexpr double random_range = 32768.0;  // one more than the largest value
 std::uint32_t random_state = random_start;  // carried from one draw to the next
 // The last shuffle's order, indexed from 1: shuffle_deck writes it, the deal reads it.
 std::array<std::int16_t, deck_size + 1> dealt{};
-card_node* root = nullptr;  // the last deal's tree: deal_hand builds it, the walk reads it
+card_node* root = nullptr;  // the deal's tree: deal_next_card builds it, the walk reads it
+int deal_count = 0;         // the cards of this deal dealt so far
+
+void release_tree(card_node* at) {
+    if (at != nullptr) {
+        release_tree(at->lower);
+        release_tree(at->higher);
+        delete at;
+    }
+}
+
+void insert_below(std::FILE* out, card_node* at, card_node* node,
+                  std::vector<card_comparison>& path) {
+    // An equal card is reported but not dropped: it falls through to `lower`.
+    if (node->card == at->card) {
+        std::fprintf(out, "Somebody is cheating!\n");
+    }
+    const bool went_higher = node->card > at->card;
+    path.push_back({at, went_higher});
+    card_node*& below = went_higher ? at->higher : at->lower;
+    if (below == nullptr) {
+        below = node;
+    } else {
+        insert_below(out, below, node, path);
+    }
+}
 
 }  // namespace
 
@@ -59,24 +83,12 @@ card_node* make_card_node(int draw) {
     return new card_node{dealt[static_cast<std::size_t>(draw)], nullptr, nullptr};
 }
 
-void insert_card(std::FILE* out, card_node* at, card_node* node) {
+std::vector<card_comparison> insert_card(std::FILE* out, card_node* at, card_node* node) {
     assert(out != nullptr && at != nullptr && node != nullptr);
     assert(node->higher == nullptr && node->lower == nullptr);
-    // An equal card is reported but not dropped: it falls through to `lower`.
-    if (node->card == at->card) {
-        std::fprintf(out, "Somebody is cheating!\n");
-    }
-    if (node->card > at->card) {
-        if (at->higher == nullptr) {
-            at->higher = node;
-        } else {
-            insert_card(out, at->higher, node);
-        }
-    } else if (at->lower == nullptr) {
-        at->lower = node;
-    } else {
-        insert_card(out, at->lower, node);
-    }
+    std::vector<card_comparison> path;
+    insert_below(out, at, node, path);
+    return path;
 }
 
 const char* card_rank(std::int16_t card) {
@@ -112,20 +124,26 @@ void print_hand(std::FILE* out, const card_node* at) {
     }
 }
 
-void deal_hand(std::FILE* out, const deal_observer& after_card) {
-    assert(out != nullptr);
+void start_deal() {
+    release_tree(root);
     restart_random();
     shuffle_deck();
-    root = make_card_node(1);
-    if (after_card) {
-        after_card(1);
+    root = nullptr;
+    deal_count = 0;
+}
+
+dealt_step deal_next_card(std::FILE* out) {
+    assert(out != nullptr);
+    assert(deal_count < deck_size);
+    ++deal_count;
+    card_node* node = make_card_node(deal_count);
+    dealt_step step{deal_count, node, {}};
+    if (root == nullptr) {
+        root = node;
+    } else {
+        step.path = insert_card(out, root, node);
     }
-    for (int deal_count = 2; deal_count <= hand_size; ++deal_count) {
-        insert_card(out, root, make_card_node(deal_count));
-        if (after_card) {
-            after_card(deal_count);
-        }
-    }
+    return step;
 }
 
 const card_node* dealt_hand() {

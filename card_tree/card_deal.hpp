@@ -7,17 +7,20 @@
 //
 // Tree order: a node's `higher` subtree holds only cards greater than its card, its
 // `lower` subtree only cards less than or equal to it; an equal card goes below, into
-// `lower`. Nodes are taken from the heap one at a time and never released: the program
-// ends right after printing the hand.
+// `lower`. Nodes are taken from the heap one at a time and kept until a new deal starts,
+// which releases the tree of the one before: the program deals once and ends right
+// after printing the hand.
 //
-// Program-wide: the generator's state, the shuffled order of the last shuffle and the
-// tree of the last deal. The generator starts at state 1 and is never seeded, so every
-// run deals the same hand.
+// Program-wide: the generator's state, the shuffled order of the last shuffle, and the
+// tree of the deal under way with the number of cards dealt into it. The generator
+// starts at state 1 and is never seeded, so every run deals the same hand.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <vector>
+
+inline constexpr int hand_size = 13;
 
 struct card_node {
     std::int16_t card = 0;
@@ -25,8 +28,15 @@ struct card_node {
     card_node* lower = nullptr;   // cards less than or equal to `card`
 };
 
+// One comparison on an insertion's way down: the node met, and whether the new card is
+// greater than its card and so went on into `higher` (otherwise into `lower`).
+struct card_comparison {
+    const card_node* node = nullptr;
+    bool went_higher = false;
+};
+
 // Puts the generator back in its starting state (state 1). Only a second deal in the
-// same process needs this; deal_hand does it first.
+// same process needs this; start_deal does it first.
 void restart_random();
 
 // The next value of the generator, 0 to 32767: the state becomes
@@ -46,11 +56,12 @@ std::int16_t dealt_card(int draw);
 // REQUIRES: 1 <= draw <= 52.
 card_node* make_card_node(int draw);
 
-// Links `node` into the tree below `at`, following the tree order. On the way down it
-// writes "Somebody is cheating!\n" to `out` once for every node whose card equals
-// `node`'s, and still links `node` below it, into `lower`.
+// Links `node` into the tree below `at`, following the tree order, and returns the
+// comparisons made on the way down: `at` first, the node it was linked below last. On
+// the way it writes "Somebody is cheating!\n" to `out` once for every node whose card
+// equals `node`'s, and still links `node` below it, into `lower`.
 // REQUIRES: out is open for writing; `at` and `node` are not none; `node` has no links.
-void insert_card(std::FILE* out, card_node* at, card_node* node);
+std::vector<card_comparison> insert_card(std::FILE* out, card_node* at, card_node* node);
 
 // The rank of `card` as the hand names it, "2" to "10", "Jack", "Queen", "King" or
 // "Ace", and its suit, "clubs", "diamonds", "hearts" or "spades".
@@ -68,16 +79,25 @@ void print_card(std::FILE* out, std::int16_t card);
 // REQUIRES: out is open for writing.
 void print_hand(std::FILE* out, const card_node* at);
 
-// Called with the number of the draw just dealt (1 to 13) once its node is in the tree.
-using deal_observer = std::function<void(int draw)>;
+// What dealing one card did: the draw it was (1 for the root), its node, and the
+// comparisons its insertion made, from the root down to the node it was linked below
+// (none for the root).
+struct dealt_step {
+    int draw = 0;
+    const card_node* node = nullptr;
+    std::vector<card_comparison> path;
+};
 
-// Restarts the generator, shuffles, and deals the first thirteen cards of the shuffled
-// order into a new tree, the first card at its root; the tree becomes dealt_hand().
-// Messages of insert_card go to `out` (a shuffle never draws a card twice, so there
-// are none). `after_card`, when given, sees the tree after each card (the pictures of
-// the manual do).
-// REQUIRES: out is open for writing.
-void deal_hand(std::FILE* out, const deal_observer& after_card = {});
+// Restarts the generator, shuffles, and starts a new deal with an empty tree, releasing
+// the nodes of the deal before (the nodes of dealt_hand() and of every dealt_step).
+void start_deal();
 
-// The root of the tree of the last deal_hand; none before the first.
+// Deals the next card of the shuffled order: the first card of a deal becomes the
+// root, every later one is inserted from the root (insert_card, its messages going to
+// `out`; a shuffle never draws a card twice, so there are none).
+// REQUIRES: out is open for writing; start_deal has been called; fewer than 52 cards
+// of this deal have been dealt.
+dealt_step deal_next_card(std::FILE* out);
+
+// The root of the tree of the deal under way; none before its first card.
 const card_node* dealt_hand();

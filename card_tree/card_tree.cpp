@@ -7,7 +7,10 @@
 
 int main() {
     return run_program("card_tree", [] {
-        deal_hand(stdout);
+        start_deal();
+        for (int card = 1; card <= hand_size; ++card) {
+            deal_next_card(stdout);
+        }
         print_hand(stdout, dealt_hand());
     });
 }

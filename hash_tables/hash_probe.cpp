@@ -7,7 +7,10 @@
 
 int main() {
     return run_program("hash_probe", [] {
-        fill_probe_table(stdout);
+        clear_probe_table();
+        for (int entry_number = 1; entry_number <= source_count; ++entry_number) {
+            insert_probe_entry(stdout, entry_number);
+        }
         print_probe_table(stdout);
     });
 }

@@ -8,9 +8,11 @@
 // dump prints it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <span>
 
 inline constexpr std::int16_t slot_count = 5;
 inline constexpr int source_count = 4;
@@ -25,15 +27,31 @@ struct probe_entry {
 // REQUIRES: key + probe is not negative and does not overflow.
 std::int16_t probe_slot(std::int16_t key, std::int16_t probe);
 
-// Called after each insertion with the entry's number and the probes it made, 1 to 5.
-using insertion_observer = std::function<void(int entry_number, std::int16_t probes)>;
+// What one insertion did: the slots it probed, in order, the entry's home slot first
+// and the slot it was stored in last, and whether that slot held an entry (only when
+// every slot was taken).
+struct probe_insertion {
+    int entry_number = 0;
+    std::array<std::int16_t, slot_count> tried{};
+    std::int16_t probes = 0;  // 1 to 5
+    bool overwrote = false;
 
-// Empties every slot, then inserts the built-in entries 1 to 4 in order, writing the
-// log line of each to `out`: the slot, the entry number, the slot's value and key as
-// stored, and the occupied slots met first. `after_insertion`, when given, sees the
-// table after each insertion (the pictures of the manual do).
-// REQUIRES: out is open for writing.
-void fill_probe_table(std::FILE* out, const insertion_observer& after_insertion = {});
+    std::span<const std::int16_t> slots_tried() const {
+        return std::span<const std::int16_t>(tried).first(static_cast<std::size_t>(probes));
+    }
+    std::int16_t home_slot() const { return tried[0]; }
+    std::int16_t stored_slot() const { return tried[static_cast<std::size_t>(probes - 1)]; }
+};
+
+// Empties every slot.
+void clear_probe_table();
+
+// Inserts the built-in entry `entry_number` by linear probing, from its home slot on
+// until a slot is empty or all five have been probed, and writes its log line to
+// `out`: the slot, the entry number, the slot's value and key as stored, and the
+// occupied slots met first. Returns the slots it probed.
+// REQUIRES: out is open for writing; 1 <= entry_number <= 4.
+probe_insertion insert_probe_entry(std::FILE* out, int entry_number);
 
 // Writes an empty line, then every slot, empty ones too, to `out`.
 // REQUIRES: out is open for writing.

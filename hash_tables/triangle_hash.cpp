@@ -55,20 +55,23 @@ void store_record(const key_record& record, std::int16_t slot) {
 }
 
 // Inserts `record` by linear probing into the first `table_size` slots and returns
-// the probes it cost, 1 to table_size; a full table ends the probing after
+// the slots it probed, 1 to table_size of them; a full table ends the probing after
 // table_size probes, overwriting the slot of the last one.
 // REQUIRES: 1 <= table_size <= 50.
-std::int16_t insert_record(const key_record& record, std::int16_t table_size) {
+record_insertion insert_record(const key_record& record, std::int16_t table_size) {
     assert(table_size >= 1 && table_size <= largest_table_size);
     const std::int16_t number = key_number(record);
-    std::int16_t probe_count = 0;
+    record_insertion insertion;
+    insertion.record = record;
     std::int16_t slot = 0;
     do {
-        slot = hash_slot(number, probe_count, table_size);
-        ++probe_count;
-    } while (hash_table[slot].key[1] != 0 && probe_count != table_size);
+        slot = hash_slot(number, insertion.probes, table_size);
+        insertion.tried[static_cast<std::size_t>(insertion.probes)] = slot;
+        ++insertion.probes;
+    } while (hash_table[slot].key[1] != 0 && insertion.probes != table_size);
+    insertion.overwrote = hash_table[slot].key[1] != 0;
     store_record(record, slot);
-    return probe_count;
+    return insertion;
 }
 
 }  // namespace
@@ -88,19 +91,40 @@ std::int16_t hash_slot(std::int16_t number, std::int16_t probe, std::int16_t siz
     return static_cast<std::int16_t>(remainder + 1);
 }
 
-std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
-    assert(out != nullptr);
+hash_pass::hash_pass(data_file& file, std::int16_t table_size)
+    : file_(&file), table_size_(table_size) {
     assert(table_size >= 1 && table_size <= largest_table_size);
-    std::int16_t tries = 0;
     clear_table(table_size);
-    while (const std::optional<key_record> record = read_record(file)) {
-        // Every probe counts as a try; the pass's total wraps like any Integer.
-        tries = wrap_integer(tries + insert_record(*record, table_size));
+}
+
+std::optional<record_insertion> hash_pass::insert_next() {
+    if (ended_) {
+        return std::nullopt;
     }
-    std::fprintf(out, "Total tries / array size = %3d%3d%7.2f\n", tries, table_size,
-                 tries / ratio_divisor);
-    file.close();
-    return tries;
+    const std::optional<key_record> record = read_record(*file_);
+    if (!record) {
+        ended_ = true;
+        return std::nullopt;
+    }
+    record_insertion insertion = insert_record(*record, table_size_);
+    // Every probe counts as a try; the pass's total wraps like any Integer.
+    tries_ = wrap_integer(tries_ + insertion.probes);
+    return insertion;
+}
+
+std::int16_t hash_pass::finish(std::FILE* out) {
+    assert(out != nullptr);
+    std::fprintf(out, "Total tries / array size = %3d%3d%7.2f\n", tries_, table_size_,
+                 tries_ / ratio_divisor);
+    file_->close();
+    return tries_;
+}
+
+std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
+    hash_pass pass(file, table_size);
+    while (pass.insert_next()) {
+    }
+    return pass.finish(out);
 }
 
 const key_record& table_record(std::int16_t slot) {

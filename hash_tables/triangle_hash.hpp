@@ -13,8 +13,12 @@
 
 #include "field_reader/data_file.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <span>
 
 inline constexpr std::int16_t largest_table_size = 50;
 inline constexpr std::int16_t smallest_table_size = 13;
@@ -34,12 +38,56 @@ std::int16_t key_number(const key_record& record);
 // REQUIRES: 1 <= table_size <= 50.
 std::int16_t hash_slot(std::int16_t key_number, std::int16_t probe, std::int16_t table_size);
 
-// One pass of the sweep over the open `file` at `table_size` slots: clears the slots
-// of the pass, reads records up to and including the terminating one, inserts each
-// other record by linear probing, writes the line "Total tries / array size = ..." to
-// `out` and closes the file. Returns the pass's tries, one for every probe made.
-// Starts from fresh pass state, so it can run any number of times. Throws fatal_error
-// as the field reader does, before the line is written.
+// What inserting one record did: the record, the slots it probed in order (its home
+// slot first, the slot it was stored in last), and whether that slot held a record
+// (only when every slot of the pass was taken).
+struct record_insertion {
+    key_record record;
+    std::array<std::int16_t, largest_table_size> tried{};
+    std::int16_t probes = 0;  // 1 to the pass's table size
+    bool overwrote = false;
+
+    std::span<const std::int16_t> slots_tried() const {
+        return std::span<const std::int16_t>(tried).first(static_cast<std::size_t>(probes));
+    }
+    std::int16_t home_slot() const { return tried[0]; }
+    std::int16_t stored_slot() const { return tried[static_cast<std::size_t>(probes - 1)]; }
+};
+
+// One pass of the sweep over an open file at one table size, a record at a time. The
+// pass starts by clearing its slots; each insert_next reads one record and inserts it,
+// counting a try for every probe; finish writes the pass's line and closes the file.
+// The slots are the program-wide table, so one pass runs at a time.
+class hash_pass {
+public:
+    // Clears slots 1 to table_size and starts the count of tries at 0.
+    // REQUIRES: 1 <= table_size <= 50; `file` outlives the pass.
+    hash_pass(data_file& file, std::int16_t table_size);
+
+    // Reads the next record and inserts it by linear probing into the pass's slots;
+    // once the terminating record has been read (it is not inserted), returns none
+    // and reads nothing more. Throws fatal_error as the field reader does.
+    std::optional<record_insertion> insert_next();
+
+    // Writes the line "Total tries / array size = ..." to `out`, closes the file and
+    // returns the pass's tries, one for every probe made (wrapped like any Integer).
+    // REQUIRES: out is not null; insert_next has returned none.
+    std::int16_t finish(std::FILE* out);
+
+    std::int16_t table_size() const { return table_size_; }
+
+private:
+    data_file* file_;
+    std::int16_t table_size_;
+    std::int16_t tries_ = 0;
+    bool ended_ = false;
+};
+
+// One whole pass over the open `file` at `table_size` slots (hash_pass): clears the
+// slots of the pass, inserts every record up to the terminating one, writes the
+// pass's line to `out` and closes the file. Returns the pass's tries. Starts from
+// fresh pass state, so it can run any number of times. Throws fatal_error as the
+// field reader does, before the line is written.
 // REQUIRES: out is not null; 1 <= table_size <= 50.
 std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size);
 

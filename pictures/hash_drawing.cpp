@@ -2,8 +2,13 @@
 
 #include "hash_tables/probe_table.hpp"
 #include "hash_tables/triangle_hash.hpp"
+#include "pictures/step_output.hpp"
 
+#include <cstddef>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,35 +20,115 @@ std::string counted(int count, const char* one, const char* more) {
     return std::to_string(count) + " " + (count == 1 ? one : more);
 }
 
-picture draw_insertion(int entry_number, std::int16_t probes) {
-    const probe_entry& entry = source_entry(entry_number);
-    const std::int16_t placed = probe_slot(entry.key, static_cast<std::int16_t>(probes - 1));
-    const std::string caption = numbered("after insertion ", entry_number) + ": key " +
-                                std::to_string(entry.key) + " in slot " + std::to_string(placed) +
-                                ", " + counted(probes - 1, "collision", "collisions");
+// The home slot as it is worked out: "852 mod 5 + 1 = 3". The slot itself is the one
+// the insertion reports; the words only show how it came about.
+std::string home_worked_out(int key, int size, int home) {
+    return std::to_string(key) + " mod " + std::to_string(size) + " + 1 = " + std::to_string(home);
+}
+
+// What try `k` (0 for the first) of `tried` found: a taken slot, or the slot the
+// entry went to; a try that comes after the table's last slot says it went round.
+std::string try_words(std::span<const std::int16_t> tried, std::size_t k, bool overwrote) {
+    std::string words = numbered("try ", k + 1) + ": ";
+    if (k > 0 && tried[k] < tried[k - 1]) {
+        words += numbered("round from slot ", tried[k - 1]) + numbered(" to slot ", tried[k]);
+    } else {
+        words += numbered("slot ", tried[k]);
+        if (k == 0) {
+            words += " (home)";
+        }
+    }
+    if (k + 1 < tried.size()) {
+        return words + ", taken";
+    }
+    return words + (overwrote ? ", taken: overwritten" : ", empty: stored");
+}
+
+// The words on the arrow of try `k`, which ends at its slot: "try 1 (home): taken".
+std::string arrow_words(std::span<const std::int16_t> tried, std::size_t k, bool overwrote) {
+    std::string words = numbered("try ", k + 1);
+    if (k == 0) {
+        words += " (home)";
+    } else if (tried[k] < tried[k - 1]) {
+        words += numbered(" (round to slot ", tried[k]) + ")";
+    }
+    if (k + 1 < tried.size()) {
+        return words + ": taken";
+    }
+    return words + (overwrote ? ": overwritten" : ": stored");
+}
+
+// Where try `k` went: the slot stored in is marked, a taken slot met on the way is a
+// collision.
+ink try_ink(std::span<const std::int16_t> tried, std::size_t k) {
+    return k + 1 == tried.size() ? ink::marked : ink::second_list;
+}
+
+// The fill of `slot` after the insertion that tried `tried`, and which try reached it
+// (0 for none).
+std::pair<ink, std::size_t> slot_look(std::span<const std::int16_t> tried, int slot, bool empty) {
+    for (std::size_t k = 0; k < tried.size(); ++k) {
+        if (tried[k] == slot) {
+            return {try_ink(tried, k), k + 1};
+        }
+    }
+    return {empty ? ink::faded : ink::plain, 0};
+}
+
+// "entry 3: key 852 stored in slot 4, 1 collision": where the key went and what it
+// met on the way.
+std::string insertion_caption(const std::string& what, int key, std::span<const std::int16_t> tried,
+                              bool overwrote, int size) {
+    const std::int16_t stored = tried.back();
+    std::string caption = what + numbered(": key ", key);
+    if (tried.size() == 1) {
+        return caption + numbered(" stored in its home slot ", stored);
+    }
+    if (overwrote) {
+        return caption + numbered(" overwrote slot ", stored) + ", all " + std::to_string(size) +
+               " slots taken";
+    }
+    caption += numbered(" stored in slot ", stored) + ", " +
+               counted(static_cast<int>(tried.size()) - 1, "collision", "collisions");
+    for (std::size_t k = 1; k < tried.size(); ++k) {
+        if (tried[k] < tried[k - 1]) {
+            caption += numbered(", round from slot ", tried[k - 1]);
+        }
+    }
+    return caption;
+}
+
+std::string tries_in_words(std::span<const std::int16_t> tried, bool overwrote) {
+    std::string words;
+    for (std::size_t k = 0; k < tried.size(); ++k) {
+        std::string step = try_words(tried, k, overwrote);
+        step.front() = 'T';
+        words += (k == 0 ? " " : "; ") + step;
+    }
+    return words + ".";
+}
+
+picture draw_probe_insertion(const probe_insertion& insertion) {
+    const probe_entry& entry = source_entry(insertion.entry_number);
+    const std::span<const std::int16_t> tried = insertion.slots_tried();
+    const std::string what = numbered("entry ", insertion.entry_number);
+    const std::string caption =
+        insertion_caption(what, entry.key, tried, insertion.overwrote, slot_count);
     dot_graph graph(layout::across, caption);
-    graph.box("entry", numbered("entry ", entry_number) + "\nkey " + std::to_string(entry.key) +
-                           "\n" + decimal(entry.value, 3));
-    std::string words = "The five slots " + caption + ". Probed:";
-    for (std::int16_t probe = 0; probe < probes; ++probe) {
-        const std::int16_t slot = probe_slot(entry.key, probe);
-        const bool last = probe + 1 == probes;
-        graph.edge({"entry"}, {"table", slot_port(slot)},
-                   {.kind = last ? "placed" : "collision",
-                    .colour = last ? ink::marked : ink::second_list,
-                    .dashed = !last,
-                    .label = numbered("probe ", probe + 1)});
-        words += numbered(" slot ", slot) + (last ? " (free)." : " (taken),");
+    const std::string home = home_worked_out(entry.key, slot_count, insertion.home_slot());
+    graph.box("entry", numbered("entry ", insertion.entry_number) + numbered("\nkey ", entry.key) +
+                           ", value " + decimal(entry.value, 3) + "\nhome slot: " + home);
+    for (std::size_t k = 0; k < tried.size(); ++k) {
+        const bool last = k + 1 == tried.size();
+        graph.edge({"entry"}, {"table", slot_port(tried[k])},
+                   {.kind = last ? "stored" : "taken",
+                    .colour = try_ink(tried, k),
+                    .label = arrow_words(tried, k, insertion.overwrote)});
     }
     std::vector<table_row> rows{{{"slot"}, {"value"}, {"key"}}};
     for (int slot = 1; slot <= slot_count; ++slot) {
         const probe_entry& held = table_slot(slot);
-        ink fill = held.key == 0 ? ink::faded : ink::plain;
-        for (std::int16_t probe = 0; probe < probes; ++probe) {
-            if (probe_slot(entry.key, probe) == slot) {
-                fill = probe + 1 == probes ? ink::marked : ink::second_list;
-            }
-        }
+        const ink fill = slot_look(tried, slot, held.key == 0).first;
         if (held.key == 0) {
             rows.push_back({{std::to_string(slot), slot_port(slot), fill},
                             {"", "", fill},
@@ -55,70 +140,208 @@ picture draw_insertion(int entry_number, std::int16_t probes) {
         }
     }
     graph.table("table", rows);
-    return graph.finish(words);
+    return graph.finish("The five slots after " + caption + ". Home slot " + home + "." +
+                        tries_in_words(tried, insertion.overwrote));
 }
 
-// The table of the pass at `table_size` that made `tries` tries, in rows of ten slots.
-picture draw_sweep_table(std::int16_t table_size, std::int16_t tries) {
+// The table of a pass at `table_size` after the insertion that tried `tried`, in rows
+// of ten slots: each slot with its record's key number, the ones tried with their try.
+void draw_sweep_slots(dot_graph& graph, std::int16_t table_size,
+                      std::span<const std::int16_t> tried) {
     constexpr int slots_a_row = 10;
     std::vector<table_row> rows;
-    int stored = 0;
-    int collisions = 0;
-    std::string collided;
     for (std::int16_t slot = 1; slot <= table_size; ++slot) {
         if ((slot - 1) % slots_a_row == 0) {
             rows.emplace_back();
         }
         const key_record& record = table_record(slot);
-        if (record.key[1] == 0) {
-            rows.back().push_back({std::to_string(slot) + "\n ", "", ink::faded});
-            continue;
+        const bool empty = record.key[1] == 0;
+        const auto [fill, try_number] = slot_look(tried, slot, empty);
+        std::string text = std::to_string(slot) + "\n" +
+                           (empty ? std::string(" ") : std::to_string(key_number(record)));
+        if (try_number != 0) {
+            text += numbered("\ntry ", try_number);
         }
-        ++stored;
-        const std::int16_t number = key_number(record);
-        const std::int16_t home = hash_slot(number, 0, table_size);
-        std::string text = std::to_string(slot) + "\n" + std::to_string(number);
-        ink fill = ink::marked;
-        if (home != slot) {
-            ++collisions;
-            text += numbered(" (home ", home) + ")";
-            fill = ink::second_list;
-            collided += numbered(" key ", number) + " in slot " + std::to_string(slot) +
-                        numbered(", home ", home) + ";";
-        }
-        rows.back().push_back({text, "", fill});
+        rows.back().push_back({text, slot_port(slot), fill});
     }
-    const std::string caption = numbered("after the pass at size ", table_size) + ": " +
-                                counted(stored, "record", "records") + ", " +
-                                counted(tries, "try", "tries") + ", " +
-                                counted(collisions, "collision", "collisions");
-    dot_graph graph(layout::across, caption);
+    // A short last row ends in one blank cell, so that no slot is drawn wider than the
+    // others.
+    if (rows.size() > 1 && rows.back().size() < slots_a_row) {
+        rows.back().push_back({});
+    }
     graph.table("table", rows);
-    std::string words = "The hash table " + caption + ".";
-    if (!collided.empty()) {
-        collided.back() = '.';
-        words += " Away from their home slot:" + collided;
+}
+
+std::string key_fields(const key_record& record) {
+    return std::to_string(record.key[1]) + " " + std::to_string(record.key[2]) + " " +
+           std::to_string(record.key[3]);
+}
+
+picture draw_record_insertion(const record_insertion& insertion, int record_number,
+                              std::int16_t table_size) {
+    const std::span<const std::int16_t> tried = insertion.slots_tried();
+    const std::int16_t number = key_number(insertion.record);
+    const std::string what =
+        numbered("table size ", table_size) + numbered(", record ", record_number);
+    const std::string caption =
+        insertion_caption(what, number, tried, insertion.overwrote, table_size);
+    dot_graph graph(layout::down, caption);
+    const std::string home = home_worked_out(number, table_size, insertion.home_slot());
+    graph.box("record", numbered("record ", record_number) + ": keys " +
+                            key_fields(insertion.record) + numbered(", key number ", number) +
+                            "\nhome slot: " + home);
+    // The tries stand one under the other, from the record down to the table.
+    std::string previous = "record";
+    for (std::size_t k = 0; k < tried.size(); ++k) {
+        const std::string id = numbered("try", k + 1);
+        const bool last = k + 1 == tried.size();
+        const key_record& held = table_record(tried[k]);
+        std::string text = numbered("try ", k + 1) + numbered("\nslot ", tried[k]) + "\n";
+        if (!last) {
+            text += numbered("taken by ", key_number(held));
+        } else {
+            text += insertion.overwrote ? "taken: overwritten" : "empty: stored here";
+        }
+        graph.box(id, text, try_ink(tried, k));
+        const bool wraps = k > 0 && tried[k] < tried[k - 1];
+        if (k == 0) {
+            graph.edge({previous}, {id}, {.kind = "home", .label = "home slot"});
+        } else {
+            graph.edge({previous}, {id},
+                       {.kind = wraps ? "wrap" : "next",
+                        .colour = ink::second_list,
+                        .label = wraps ? numbered("round from slot ", tried[k - 1]) +
+                                             numbered(" to slot ", tried[k])
+                                       : std::string("next slot")});
+        }
+        previous = id;
     }
+    draw_sweep_slots(graph, table_size, tried);
+    graph.edge({previous}, {"table"}, {.shown = false});
+    return graph.finish("The hash table at " + caption + ". Home slot " + home + "." +
+                        tries_in_words(tried, insertion.overwrote));
+}
+
+picture draw_empty_pass(std::int16_t table_size) {
+    const std::string caption = numbered("table size ", table_size) + ": no records, 0 tries";
+    dot_graph graph(layout::down, caption);
+    draw_sweep_slots(graph, table_size, {});
+    return graph.finish("The hash table at " + caption + ": every slot is empty.");
+}
+
+// One pass of the sweep, drawn insertion by insertion as it ran.
+struct drawn_pass {
+    std::int16_t table_size = 0;
+    std::int16_t tries = 0;
+    picture_album insertions;
+    std::string printed;
+};
+
+// The passes [first, last) in one picture: the tries of each, as their lines print.
+picture draw_passes_between(std::span<const drawn_pass> passes) {
+    const std::string caption = numbered("table sizes ", passes.front().table_size) +
+                                numbered(" down to ", passes.back().table_size) +
+                                ": the tries of each pass";
+    dot_graph graph(layout::down, caption);
+    std::string lines;
+    for (const drawn_pass& pass : passes) {
+        lines +=
+            numbered("size ", pass.table_size) + ": " + counted(pass.tries, "try", "tries") + "\n";
+    }
+    lines.pop_back();
+    graph.bare_text("tries", lines);
+    std::string words = "The passes at " + caption + ", not drawn slot by slot:";
+    for (const drawn_pass& pass : passes) {
+        words +=
+            numbered(" size ", pass.table_size) + ", " + counted(pass.tries, "try", "tries") + ";";
+    }
+    words.back() = '.';
     return graph.finish(words);
 }
 
+const std::vector<legend_entry> probing_legend = {
+    {ink::marked, false, "the slot the entry was just stored in"},
+    {ink::second_list, false, "a slot tried and found taken: a collision"},
+    {ink::faded, false, "an empty slot"},
+};
+
 }  // namespace
 
-picture_album draw_probe_table(std::FILE* out) {
-    picture_album album;
-    fill_probe_table(out, [&](int entry_number, std::int16_t probes) {
-        album.push_back(draw_insertion(entry_number, probes));
-    });
-    return album;
+program_pictures draw_probe_table() {
+    step_output output;
+    program_pictures pictures;
+    pictures.steps = true;
+    clear_probe_table();
+    for (int entry_number = 1; entry_number <= source_count; ++entry_number) {
+        pictures.album.push_back(
+            draw_probe_insertion(insert_probe_entry(output.stream(), entry_number)));
+        pictures.album.back().printed = output.take();
+    }
+    print_probe_table(output.stream());
+    pictures.printed_after = output.take();
+    pictures.legend = probing_legend;
+    pictures.legend.insert(pictures.legend.begin() + 1,
+                           {ink::marked, true, "the try that found the entry's slot"});
+    pictures.legend.insert(pictures.legend.begin() + 3,
+                           {ink::second_list, true, "a try that met a taken slot"});
+    return pictures;
 }
 
-picture_album draw_sweep_tables(data_file& at_largest, data_file& at_smallest, std::FILE* out) {
-    // Each pass starts from cleared slots, so the pass at 13 fills slots 1 to 13 as it
-    // does at the end of the whole sweep.
-    picture_album album;
-    album.push_back(
-        draw_sweep_table(largest_table_size, sweep_pass(out, at_largest, largest_table_size)));
-    album.push_back(
-        draw_sweep_table(smallest_table_size, sweep_pass(out, at_smallest, smallest_table_size)));
-    return album;
+program_pictures draw_sweep(const sweep_file_opener& open_file) {
+    step_output output;
+    std::vector<drawn_pass> passes;
+    for (int size = largest_table_size; size >= smallest_table_size; --size) {
+        const std::unique_ptr<data_file> file = open_file();
+        hash_pass pass(*file, static_cast<std::int16_t>(size));
+        drawn_pass drawn;
+        drawn.table_size = pass.table_size();
+        int record_number = 0;
+        while (const std::optional<record_insertion> insertion = pass.insert_next()) {
+            ++record_number;
+            drawn.insertions.push_back(
+                draw_record_insertion(*insertion, record_number, pass.table_size()));
+        }
+        if (drawn.insertions.empty()) {
+            drawn.insertions.push_back(draw_empty_pass(pass.table_size()));
+        }
+        drawn.tries = pass.finish(output.stream());
+        drawn.printed = output.take();
+        passes.push_back(std::move(drawn));
+    }
+
+    // Drawn slot by slot: the first pass, the last, and the first with the most tries.
+    std::size_t most = 0;
+    for (std::size_t k = 1; k < passes.size(); ++k) {
+        if (passes[k].tries > passes[most].tries) {
+            most = k;
+        }
+    }
+    const std::size_t last = passes.size() - 1;
+    program_pictures pictures;
+    pictures.steps = true;
+    std::size_t between = 0;  // the first pass not yet drawn
+    for (std::size_t k = 0; k < passes.size(); ++k) {
+        if (k != 0 && k != most && k != last) {
+            continue;
+        }
+        if (between < k) {
+            const std::span<const drawn_pass> skipped(passes.data() + between, k - between);
+            pictures.album.push_back(draw_passes_between(skipped));
+            for (const drawn_pass& pass : skipped) {
+                pictures.album.back().printed += pass.printed;
+            }
+        }
+        for (picture& shown : passes[k].insertions) {
+            pictures.album.push_back(std::move(shown));
+        }
+        pictures.album.back().printed = passes[k].printed;
+        between = k + 1;
+    }
+    pictures.legend = probing_legend;
+    pictures.legend.front().meaning = "the slot the record was just stored in";
+    pictures.legend.insert(pictures.legend.begin() + 2,
+                           {ink::second_list, true,
+                            "on to the next slot after a collision, round from the last slot "
+                            "to slot 1"});
+    return pictures;
 }

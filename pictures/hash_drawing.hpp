@@ -1,21 +1,28 @@
-// The pictures of hash_probe and hash_sweep: their linear-probing tables, drawn from
-// the slots the insertions filled.
+// The pictures of hash_probe and hash_sweep: each insertion of their linear-probing
+// tables, drawn from the slots the insertion itself reports having tried. An insertion
+// shows its home slot as it is worked out (key mod size + 1 = slot), then every slot
+// tried in turn, the taken ones on the way and the slot the entry was stored in; a
+// probe that goes on from the last slot to the first is drawn as a wrap.
 #pragma once
 
 #include "field_reader/data_file.hpp"
-#include "pictures/dot_writer.hpp"
+#include "pictures/program_drawing.hpp"
 
-#include <cstdio>
+#include <functional>
+#include <memory>
 
-// Fills hash_probe's table (fill_probe_table), its log lines going to `out`, and draws
-// the five slots after each insertion: the slots probed in turn, the occupied ones
-// met on the way marked as collisions, and the slot the entry went to.
-// REQUIRES: `out` is open for writing.
-picture_album draw_probe_table(std::FILE* out);
+// Inserts hash_probe's four entries (insert_probe_entry) into the cleared table, a
+// picture an insertion: the entry with its home slot worked out, an arrow to each slot
+// tried, the five slots after it. Each picture's `printed` is the insertion's log line;
+// the table dump is printed after the last.
+program_pictures draw_probe_table();
 
-// Runs hash_sweep's pass at the largest table size (50) over `at_largest` and at the
-// smallest (13) over `at_smallest`, its lines going to `out`, and draws the table
-// after each: a record away from its home slot is marked as a collision. Throws
-// fatal_error as sweep_pass does.
-// REQUIRES: `out` is open for writing.
-picture_album draw_sweep_tables(data_file& at_largest, data_file& at_smallest, std::FILE* out);
+// Opens the sweep's Data file afresh, once for each pass, as hash_sweep does.
+using sweep_file_opener = std::function<std::unique_ptr<data_file>()>;
+
+// Runs hash_sweep's passes, from table size 50 down to 13, over the files that
+// `open_file` gives, a record at a time (hash_pass). Three passes are drawn insertion
+// by insertion: the first, the last, and the first of those with the most tries; each
+// run of passes between them is one picture of their tries. Each picture's `printed`
+// is what its passes printed. Throws fatal_error as the passes do.
+program_pictures draw_sweep(const sweep_file_opener& open_file);

@@ -1,8 +1,10 @@
 #include "pictures/tree_drawing.hpp"
 
-#include "card_tree/card_deal.hpp"
+#include "pictures/step_output.hpp"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -11,53 +13,107 @@ std::string card_id(std::int16_t card) {
 }
 
 std::string card_name(std::int16_t card) {
-    return std::to_string(card) + ": " + card_rank(card) + " of " + card_suit(card);
+    return std::string(card_rank(card)) + " of " + card_suit(card);
 }
 
-// Draws the subtree at `at` and returns it in words, highest card first as the hand
+std::string card_named(std::int16_t card) {
+    return "the " + card_name(card) + " (" + std::to_string(card) + ")";
+}
+
+// The comparison that sent `card` on from `at`: "8 > 4: higher".
+std::string comparison(std::int16_t card, const card_comparison& at) {
+    return std::to_string(card) + (at.went_higher ? " > " : " \xE2\x89\xA4 ") +
+           std::to_string(at.node->card) + (at.went_higher ? ": higher" : ": lower");
+}
+
+// Draws the subtree at `at` and returns its cards in words, highest first as the hand
 // is printed.
-std::string draw_subtree(dot_graph& graph, const card_node& at, std::int16_t dealt) {
+std::string draw_subtree(dot_graph& graph, const card_node& at, const dealt_step& step) {
     const std::string id = card_id(at.card);
-    graph.box(id, std::to_string(at.card) + "\n" + card_rank(at.card) + " of " + card_suit(at.card),
-              at.card == dealt ? ink::marked : ink::plain);
+    const card_comparison* compared = nullptr;
+    for (const card_comparison& met : step.path) {
+        if (met.node == &at) {
+            compared = &met;
+        }
+    }
+    const ink fill = &at == step.node      ? ink::marked
+                     : compared != nullptr ? ink::second_list
+                                           : ink::plain;
+    graph.box(id, card_name(at.card) + numbered("\nnumber ", at.card), fill);
     std::string higher_words;
     std::string lower_words;
     for (const bool lower : {true, false}) {
         const card_node* child = lower ? at.lower : at.higher;
-        const std::string kind = lower ? "lower" : "higher";
+        const std::string side = lower ? "lower" : "higher";
         if (child == nullptr) {
             // Only a node with one child needs its other side held open.
             if ((lower ? at.higher : at.lower) != nullptr) {
                 std::string gap = id;
                 gap += '_';
-                gap += kind;
+                gap += side;
                 graph.gap(gap);
                 graph.edge({id}, {gap}, {.shown = false});
             }
             continue;
         }
-        (lower ? lower_words : higher_words) = draw_subtree(graph, *child, dealt);
-        graph.edge({id}, {card_id(child->card)},
-                   {.kind = kind,
-                    .colour = lower ? ink::first_list : ink::second_list,
-                    .dashed = !lower,
-                    .label = kind});
+        (lower ? lower_words : higher_words) = draw_subtree(graph, *child, step);
+        edge_look look{.kind = side, .label = side};
+        if (compared != nullptr && compared->went_higher == !lower) {
+            const bool made = child == step.node;
+            look.kind += made ? " new" : " followed";
+            look.colour = made ? ink::marked : ink::second_list;
+            look.label = comparison(step.node->card, *compared);
+        }
+        graph.edge({id}, {card_id(child->card)}, look);
     }
-    return higher_words + card_name(at.card) + "; " + lower_words;
+    return higher_words + std::to_string(at.card) + ": " + card_name(at.card) + "; " + lower_words;
 }
 
 }  // namespace
 
-picture_album draw_card_tree(std::FILE* out) {
-    picture_album album;
-    deal_hand(out, [&](int draw) {
-        const std::int16_t card = dealt_card(draw);
-        const std::string caption = numbered("after card ", draw) + ": " + card_name(card);
-        dot_graph graph(layout::down, caption);
-        std::string words = draw_subtree(graph, *dealt_hand(), card);
-        words.resize(words.size() - 2);
-        album.push_back(graph.finish("The card tree " + caption +
-                                     ". Its cards, highest first: " + words + "."));
-    });
-    return album;
+picture draw_dealt_card(const card_node& root, const dealt_step& step) {
+    const std::int16_t card = step.node->card;
+    std::string caption = numbered("card ", step.draw) + numbered(" of ", hand_size);
+    caption += " dealt: the ";
+    caption += card_name(card) + numbered(", number ", card);
+    std::string way;
+    if (step.path.empty()) {
+        caption += ", the root";
+        way = "It is the root.";
+    } else {
+        way = "From the root down, it was compared with";
+        for (const card_comparison& met : step.path) {
+            way += ' ';
+            way += card_named(met.node->card) + ", " + comparison(card, met) + ";";
+        }
+        const card_comparison& parent = step.path.back();
+        way += " so it was linked as the " + std::string(parent.went_higher ? "higher" : "lower") +
+               " child of " + card_named(parent.node->card) + ".";
+    }
+    dot_graph graph(layout::down, caption);
+    std::string words = draw_subtree(graph, root, step);
+    words.resize(words.size() - 2);
+    return graph.finish("The card tree after " + caption + ". " + way +
+                        " Its cards, highest first: " + words + ".");
+}
+
+program_pictures draw_card_tree() {
+    step_output output;
+    program_pictures pictures;
+    pictures.steps = true;
+    start_deal();
+    for (int card = 1; card <= hand_size; ++card) {
+        const dealt_step step = deal_next_card(output.stream());
+        pictures.album.push_back(draw_dealt_card(*dealt_hand(), step));
+        pictures.album.back().printed = output.take();
+    }
+    print_hand(output.stream(), dealt_hand());
+    pictures.printed_after = output.take();
+    pictures.legend = {
+        {ink::marked, false, "the card just dealt"},
+        {ink::marked, true, "the link just made, to the card just dealt"},
+        {ink::second_list, false, "a card it was compared with on its way down from the root"},
+        {ink::second_list, true, "a link it followed, labelled with the comparison"},
+    };
+    return pictures;
 }

@@ -1,13 +1,18 @@
 // The pictures of card_tree: the binary search tree after each card dealt, drawn from
-// the nodes deal_hand links. A node's lower link (cards less than or equal to its own)
-// leaves it on the left, its higher link on the right; the card just dealt is marked.
+// the nodes deal_next_card links and the comparisons it reports. A node's lower link
+// (cards less than or equal to its own) leaves it on the left, its higher link on the
+// right. The card just dealt is marked, with the link just made to it; the cards it
+// was compared with on its way down from the root are shaded, and each link it
+// followed is labelled with the comparison that chose it.
 #pragma once
 
-#include "pictures/dot_writer.hpp"
+#include "card_tree/card_deal.hpp"
+#include "pictures/program_drawing.hpp"
 
-#include <cstdio>
+// Deals card_tree's hand, a picture a card (deal_next_card), then prints the hand; the
+// hand is printed after the last picture.
+program_pictures draw_card_tree();
 
-// Deals the hand (deal_hand), its messages going to `out`, and draws the tree after
-// each of the thirteen cards.
-// REQUIRES: `out` is open for writing.
-picture_album draw_card_tree(std::FILE* out);
+// The tree at `root` just after `step` linked its card into it.
+// REQUIRES: `step` is the last insertion into the tree at `root`.
+picture draw_dealt_card(const card_node& root, const dealt_step& step);

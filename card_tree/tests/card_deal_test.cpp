@@ -121,6 +121,97 @@ INSTANTIATE_TEST_SUITE_P(Table, InsertAndWalk, testing::Values(
     deal_case{"equal_deeper_in_the_tree", {20, 10, 30, 10}, 1, {30, 20, 10, 10}}));
 // clang-format on
 
+struct path_case {
+    const char* name;
+    std::vector<std::int16_t> tree;      // inserted first, the first becomes the root
+    std::int16_t card;                   // then inserted and followed
+    std::vector<std::int16_t> compared;  // the cards its insertion compared it with
+    std::vector<bool> went_higher;       // and which way it went at each
+    friend void PrintTo(const path_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class InsertCardPath : public testing::TestWithParam<path_case> {};
+
+// The comparisons start at the node inserted at and end at the node the card was
+// linked below, on the side it went.
+TEST_P(InsertCardPath, ReturnsTheNodesComparedRootFirst) {
+    const path_case& c = GetParam();
+    std::deque<card_node> nodes;
+    for (const std::int16_t card : c.tree) {
+        nodes.push_back(card_node{card, nullptr, nullptr});
+    }
+    printed_text([&](std::FILE* out) {
+        for (std::size_t k = 1; k < nodes.size(); ++k) {
+            insert_card(out, &nodes[0], &nodes[k]);
+        }
+    });
+    card_node added{c.card, nullptr, nullptr};
+    std::vector<card_comparison> path;
+    printed_text([&](std::FILE* out) { path = insert_card(out, &nodes[0], &added); });
+    std::vector<std::int16_t> compared;
+    std::vector<bool> went_higher;
+    for (const card_comparison& met : path) {
+        compared.push_back(met.node->card);
+        went_higher.push_back(met.went_higher);
+    }
+    EXPECT_EQ(compared, c.compared);
+    EXPECT_EQ(went_higher, c.went_higher);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front().node, &nodes[0]);
+    const card_node& parent = *path.back().node;
+    EXPECT_EQ(path.back().went_higher ? parent.higher : parent.lower, &added);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, InsertCardPath, testing::Values(
+    path_case{"below_the_root", {20}, 30, {20}, {true}},
+    path_case{"lower_then_higher", {20, 10, 30}, 15, {20, 10}, {false, true}},
+    path_case{"past_the_other_side", {20, 10, 30, 25, 40}, 27, {20, 30, 25},
+              {true, false, true}},
+    // an equal card is compared, goes lower and on past it
+    path_case{"equal_goes_lower", {20, 10}, 20, {20, 10}, {false, true}},
+    path_case{"ascending_chain", {1, 2, 3, 4}, 5, {1, 2, 3, 4}, {true, true, true, true}}),
+    [](const testing::TestParamInfo<path_case>& param_info) {
+        return std::string(param_info.param.name);
+    });
+// clang-format on
+
+// A deal is thirteen steps: the first card becomes the root with no comparison, every
+// later one is compared from the root down to the node it is linked below; the tree
+// then holds the hand that card_tree prints.
+TEST(DealNextCard, DealsTheShuffledOrderFromTheRoot) {
+    start_deal();
+    EXPECT_EQ(dealt_hand(), nullptr);
+    std::vector<dealt_step> steps;
+    const std::string messages = printed_text([&](std::FILE* out) {
+        for (int card = 1; card <= hand_size; ++card) {
+            steps.push_back(deal_next_card(out));
+        }
+    });
+    EXPECT_EQ(messages, "");
+    ASSERT_EQ(steps.size(), 13U);
+    EXPECT_TRUE(steps[0].path.empty());
+    EXPECT_EQ(steps[0].node, dealt_hand());
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        EXPECT_EQ(steps[k].draw, static_cast<int>(k) + 1);
+        EXPECT_EQ(steps[k].node->card, dealt_card(steps[k].draw));
+        if (k > 0) {
+            ASSERT_FALSE(steps[k].path.empty());
+            EXPECT_EQ(steps[k].path.front().node, dealt_hand());
+        }
+    }
+    // The 9 of clubs (8): above 1, 2 and 4, at most 19, 14 and 12, below the King of
+    // clubs (12).
+    std::vector<std::int16_t> compared;
+    for (const card_comparison& met : steps[12].path) {
+        compared.push_back(met.node->card);
+    }
+    EXPECT_EQ(compared, (std::vector<std::int16_t>{1, 2, 19, 4, 14, 12}));
+    EXPECT_EQ(steps[12].path.back().node->lower, steps[12].node);
+    EXPECT_EQ(printed_text([](std::FILE* out) { print_hand(out, dealt_hand()); }),
+              lines_of({50, 39, 31, 27, 22, 19, 17, 14, 12, 8, 4, 2, 1}));
+}
+
 TEST(InsertCard, CardEqualToTheRootGoesBelowIt) {
     card_node root{14, nullptr, nullptr};
     card_node equal{14, nullptr, nullptr};

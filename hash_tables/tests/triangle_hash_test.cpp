@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,63 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepPass, testing::Values(
     pass_case{"tries_wrap", copies(2527, "1 2 3 9\n") + terminator, 13, -32763,
               "Total tries / array size = -32763 13-2520.23\n"}),
     [](const testing::TestParamInfo<pass_case>& param_info) {
+        return std::string(param_info.param.name);
+    });
+// clang-format on
+
+struct insertion_case {
+    const char* name;
+    std::string text;
+    std::int16_t size;
+    std::vector<std::vector<std::int16_t>> tried;  // each record's slots, home first
+    std::vector<bool> overwrote;
+    friend void PrintTo(const insertion_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class HashPassSteps : public testing::TestWithParam<insertion_case> {};
+
+// A pass record by record: each insertion returns the slots it tried, its home slot
+// first and the slot it was stored in last; the pass then prints the line of
+// sweep_pass over the same file, its tries the count of every slot tried.
+TEST_P(HashPassSteps, EachInsertionReturnsTheSlotsTried) {
+    const insertion_case& c = GetParam();
+    data_file file("TRIANG.DAT", bytes_of(c.text));
+    hash_pass pass(file, c.size);
+    std::vector<std::vector<std::int16_t>> tried;
+    std::vector<bool> overwrote;
+    int tries = 0;
+    while (const std::optional<record_insertion> insertion = pass.insert_next()) {
+        const std::span<const std::int16_t> slots = insertion->slots_tried();
+        tried.emplace_back(slots.begin(), slots.end());
+        overwrote.push_back(insertion->overwrote);
+        EXPECT_EQ(insertion->home_slot(), hash_slot(key_number(insertion->record), 0, c.size));
+        EXPECT_EQ(table_record(insertion->stored_slot()).key[1], insertion->record.key[1]);
+        tries += insertion->probes;
+    }
+    EXPECT_FALSE(pass.insert_next()) << "nothing is read after the terminating record";
+    EXPECT_EQ(tried, c.tried);
+    EXPECT_EQ(overwrote, c.overwrote);
+    std::int16_t finished = 0;
+    const std::string line = printed_text([&](std::FILE* out) { finished = pass.finish(out); });
+    EXPECT_EQ(finished, tries);
+    EXPECT_EQ(line, run_pass(c.text, c.size).line);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, HashPassSteps, testing::Values(
+    // the second 149 goes on from the last slot, 50, round to slot 1
+    insertion_case{"wraps_at_50", worked_example, 50, {{50}, {50, 1}, {2}, {13}},
+                   {false, false, false, false}},
+    // 149, 149 and 251 share home slot 14
+    insertion_case{"shared_home_at_34", worked_example, 34, {{14}, {14, 15}, {14, 15, 16}, {7}},
+                   {false, false, false, false}},
+    insertion_case{"home_slot_last", "1 1 6 1\n1 1 6 2\n1 1 7 3\n" + terminator, 13,
+                   {{13}, {13, 1}, {1, 2}}, {false, false, false}},
+    insertion_case{"only_the_terminator", terminator, 50, {}, {}},
+    // the third copy finds both slots taken and overwrites the one before its home
+    insertion_case{"full_table", copies(3, "1 2 3 9\n") + terminator, 2, {{2}, {2, 1}, {2, 1}},
+                   {false, false, true}}),
+    [](const testing::TestParamInfo<insertion_case>& param_info) {
         return std::string(param_info.param.name);
     });
 // clang-format on

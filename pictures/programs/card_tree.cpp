@@ -1,7 +1,8 @@
-// card_tree: the tree after each card dealt.
-#include "pictures/tree_drawing.hpp"
+// card_tree: the tree after each card dealt, with the way the card went down to its
+// place.
 #include "pictures/program_drawing.hpp"
+#include "pictures/tree_drawing.hpp"
 
 program_pictures pictures_of_card_tree(const session_input& /*session*/) {
-    return {draw_card_tree(stdout), true};
+    return draw_card_tree();
 }

@@ -1,7 +1,8 @@
-// hash_probe: the five slots after each of the four insertions.
+// hash_probe: each of the four insertions, its home slot worked out and every slot it
+// tried.
 #include "pictures/hash_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
 program_pictures pictures_of_hash_probe(const session_input& /*session*/) {
-    return {draw_probe_table(stdout), true};
+    return draw_probe_table();
 }

@@ -6,13 +6,50 @@
 #include "pictures/tests/dot_reading.hpp"
 #include "tests/printed_text.hpp"
 
+#include <algorithm>
+#include <deque>
+#include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The card's number, from its box: "9 of clubs", then "number 8".
 int card_of(const read_graph& graph, const std::string& id) {
-    return std::stoi(graph.nodes.at(id).at(0));
+    const std::string& text = graph.nodes.at(id).at(0);
+    const std::size_t at = text.find("\nnumber ");
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? 0 : std::stoi(text.substr(at + 8));
+}
+
+// The words of an edge's class: its side ("lower" or "higher"), then "followed" for a
+// link the new card went along, "new" for the link just made to it.
+std::vector<std::string> classes_of(const read_edge& edge) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char character : edge.kind + " ") {
+        if (character == ' ') {
+            if (!word.empty()) {
+                words.push_back(word);
+            }
+            word.clear();
+        } else {
+            word += character;
+        }
+    }
+    return words;
+}
+
+std::string side_of(const read_edge& edge) {
+    const std::vector<std::string> words = classes_of(edge);
+    return words.empty() ? std::string() : words.front();
+}
+
+std::string mark_of(const read_edge& edge) {
+    const std::vector<std::string> words = classes_of(edge);
+    return words.size() < 2 ? std::string() : words[1];
 }
 
 // The cards of the subtree at `id`, highest first, checking on the way that every card
@@ -22,30 +59,90 @@ std::vector<int> walk_checked(const read_graph& graph, const std::string& id, in
     EXPECT_GE(card, low) << id;
     EXPECT_LE(card, high) << id;
     std::vector<int> cards;
-    for (const read_edge& edge : graph.edges_from(id, "higher")) {
-        cards = walk_checked(graph, edge.to, card + 1, high);
+    for (const read_edge& edge : graph.edges) {
+        if (edge.from == id && side_of(edge) == "higher") {
+            cards = walk_checked(graph, edge.to, card + 1, high);
+        }
     }
     cards.push_back(card);
-    for (const read_edge& edge : graph.edges_from(id, "lower")) {
-        const std::vector<int> below = walk_checked(graph, edge.to, low, card);
-        cards.insert(cards.end(), below.begin(), below.end());
+    for (const read_edge& edge : graph.edges) {
+        if (edge.from == id && side_of(edge) == "lower") {
+            const std::vector<int> below = walk_checked(graph, edge.to, low, card);
+            cards.insert(cards.end(), below.begin(), below.end());
+        }
     }
     return cards;
 }
 
+// The way down that the picture marks: from `root` along the marked link that leaves
+// each node, the cards met, the root first; and the marks of the links taken.
+struct marked_way {
+    std::vector<int> cards;
+    std::vector<std::string> marks;
+    std::vector<std::string> labels;
+};
+
+marked_way way_marked(const read_graph& graph, const std::string& dot, const std::string& root) {
+    marked_way way;
+    std::string at = root;
+    for (std::size_t step = 0; step <= graph.nodes.size(); ++step) {
+        way.cards.push_back(card_of(graph, at));
+        const read_edge* taken = nullptr;
+        for (const read_edge& edge : graph.edges) {
+            if (edge.from == at && !mark_of(edge).empty()) {
+                EXPECT_EQ(taken, nullptr) << "two marked links leave " << at;
+                taken = &edge;
+            }
+        }
+        if (taken == nullptr) {
+            break;
+        }
+        way.marks.push_back(mark_of(*taken));
+        const std::regex label("^\"" + taken->from + "\" -> \"" + taken->to +
+                               "\" \\[.*label=\"([^\"]*)\".*\\];$");
+        std::smatch found;
+        std::istringstream lines(dot);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (std::regex_match(line, found, label)) {
+                way.labels.push_back(found[1]);
+            }
+        }
+        at = taken->to;
+    }
+    return way;
+}
+
+// The fill of node `id` as written.
+std::string fill_of(const std::string& dot, const std::string& id) {
+    const std::regex node("^\"" + id + "\" \\[.*fillcolor=\"([^\"]*)\".*\\];$");
+    std::smatch found;
+    std::istringstream lines(dot);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (std::regex_match(line, found, node)) {
+            return found[1];
+        }
+    }
+    return "";
+}
+
 // Thirteen pictures, one a card dealt: picture k holds the first k cards of the deal,
 // each link agreeing with the tree order, and the last one reads, highest first, as the
-// hand that card_tree prints.
+// hand that card_tree prints; the report is the program's.
 TEST(CardTreePictures, LinksAgreeWithTheTreeOrder) {
-    picture_album album;
-    printed_text([&](std::FILE* out) { album = draw_card_tree(out); });
+    const program_pictures pictures = draw_card_tree();
+    const picture_album& album = pictures.album;
     ASSERT_EQ(album.size(), 13U);
+    EXPECT_TRUE(pictures.steps);
+    std::string report;
     for (std::size_t k = 0; k < album.size(); ++k) {
         SCOPED_TRACE(album[k].caption);
+        report += album[k].printed;
         const read_graph graph = read_dot(album[k].dot);
         std::size_t links = 0;
         for (const read_edge& edge : graph.edges) {
-            if (edge.kind == "lower" || edge.kind == "higher") {
+            if (side_of(edge) == "lower" || side_of(edge) == "higher") {
                 ++links;
             }
         }
@@ -53,17 +150,118 @@ TEST(CardTreePictures, LinksAgreeWithTheTreeOrder) {
         const std::string root = numbered("c", dealt_card(1));
         const std::vector<int> cards = walk_checked(graph, root, 1, 52);
         ASSERT_EQ(cards.size(), k + 1);
-        EXPECT_NE(album[k].caption.find(std::to_string(dealt_card(static_cast<int>(k) + 1))),
-                  std::string::npos);
         if (k + 1 == album.size()) {
-            std::string hand;
+            std::string hand_lines;
             for (const int card : cards) {
-                hand += printed_text(
+                hand_lines += printed_text(
                     [&](std::FILE* out) { print_card(out, static_cast<std::int16_t>(card)); });
             }
-            EXPECT_EQ(hand, printed_text([](std::FILE* out) { print_hand(out, dealt_hand()); }));
+            EXPECT_EQ(hand_lines,
+                      printed_text([](std::FILE* out) { print_hand(out, dealt_hand()); }));
         }
     }
+    EXPECT_EQ(report + pictures.printed_after,
+              printed_text([](std::FILE* out) { print_hand(out, dealt_hand()); }));
+
+    // Each picture marks the way its card went, as the deal reports it: the nodes
+    // compared, root first, then the card itself.
+    start_deal();
+    for (std::size_t k = 0; k < album.size(); ++k) {
+        SCOPED_TRACE(album[k].caption);
+        const dealt_step step = [] {
+            dealt_step dealt;
+            printed_text([&](std::FILE* out) { dealt = deal_next_card(out); });
+            return dealt;
+        }();
+        std::vector<int> expected;
+        for (const card_comparison& met : step.path) {
+            expected.push_back(met.node->card);
+        }
+        expected.push_back(step.node->card);
+        const read_graph graph = read_dot(album[k].dot);
+        EXPECT_EQ(way_marked(graph, album[k].dot, numbered("c", dealt_card(1))).cards, expected);
+    }
 }
+
+// Each caption says which card of the deal it is and names the card dealt, so that
+// the count of the deal is never read as the card's number.
+TEST(CardTreePictures, CaptionsNameTheCountAndTheCard) {
+    const program_pictures pictures = draw_card_tree();
+    ASSERT_EQ(pictures.album.size(), 13U);
+    // clang-format off
+    const std::vector<std::string> expected = {
+        "card 1 of 13 dealt: the 2 of clubs, number 1, the root",
+        "card 2 of 13 dealt: the 3 of clubs, number 2",
+        "card 3 of 13 dealt: the 7 of diamonds, number 19",
+        "card 13 of 13 dealt: the 9 of clubs, number 8"};
+    // clang-format on
+    EXPECT_EQ(pictures.album[0].caption, expected[0]);
+    EXPECT_EQ(pictures.album[1].caption, expected[1]);
+    EXPECT_EQ(pictures.album[2].caption, expected[2]);
+    EXPECT_EQ(pictures.album[12].caption, expected[3]);
+}
+
+struct way_case {
+    const char* name;
+    std::vector<std::int16_t> cards;  // dealt in this order, the first the root
+    std::vector<int> way;             // the nodes compared, root first, then the new card
+    std::vector<std::string> labels;  // the comparison on each link taken
+    friend void PrintTo(const way_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class CardWay : public testing::TestWithParam<way_case> {};
+
+// The picture of the last card's insertion into a small tree: the links it went along
+// are followed ones, each labelled with its comparison, and the last is the new link,
+// to the new card; the nodes compared are shaded, the new card marked, no other node
+// either.
+TEST_P(CardWay, MarksTheNodesComparedDownToTheNewCard) {
+    const way_case& c = GetParam();
+    std::deque<card_node> nodes;
+    for (const std::int16_t card : c.cards) {
+        nodes.push_back(card_node{card, nullptr, nullptr});
+    }
+    dealt_step step{static_cast<int>(nodes.size()), &nodes.front(), {}};
+    for (std::size_t k = 1; k < nodes.size(); ++k) {
+        printed_text([&](std::FILE* out) {
+            step = {static_cast<int>(k + 1), &nodes[k], insert_card(out, &nodes[0], &nodes[k])};
+        });
+    }
+    const picture shown = draw_dealt_card(nodes.front(), step);
+    const read_graph graph = read_dot(shown.dot);
+    const marked_way way = way_marked(graph, shown.dot, numbered("c", c.cards.front()));
+    EXPECT_EQ(way.cards, c.way);
+    EXPECT_EQ(way.labels, c.labels);
+    std::vector<std::string> marks(c.way.size() - 1, "followed");
+    if (!marks.empty()) {
+        marks.back() = "new";
+    }
+    EXPECT_EQ(way.marks, marks);
+    for (const std::int16_t card : c.cards) {
+        const std::string id = numbered("c", card);
+        const bool compared = std::find(c.way.begin(), c.way.end() - 1, card) != c.way.end() - 1;
+        const char* expected = card == c.cards.back() ? fill_colour(ink::marked)
+                               : compared             ? fill_colour(ink::second_list)
+                                                      : fill_colour(ink::plain);
+        EXPECT_EQ(fill_of(shown.dot, id), expected) << id;
+    }
+    EXPECT_NE(shown.caption.find(numbered("number ", c.cards.back())), std::string::npos);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, CardWay, testing::Values(
+    way_case{"root_alone", {7}, {7}, {}},
+    way_case{"below_the_root", {20, 10}, {20, 10}, {"10 \xE2\x89\xA4 20: lower"}},
+    // down the higher side, then the lower side of 30
+    way_case{"higher_then_lower", {20, 10, 30, 25}, {20, 30, 25},
+             {"25 > 20: higher", "25 \xE2\x89\xA4 30: lower"}},
+    // the cards of the lower side of the root are not on the way
+    way_case{"deep_on_one_side", {20, 10, 30, 5, 40, 35, 38}, {20, 30, 40, 35, 38},
+             {"38 > 20: higher", "38 > 30: higher", "38 \xE2\x89\xA4 40: lower",
+              "38 > 35: higher"}}),
+    [](const testing::TestParamInfo<way_case>& param_info) {
+        return std::string(param_info.param.name);
+    });
+// clang-format on
 
 }  // namespace
