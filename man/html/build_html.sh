@@ -9,9 +9,9 @@
 #
 # PAGES is a manual folder (man1/, man7/); PICTURES holds what draw_program.sh drew
 # (PROGRAM.pictures, PROGRAM-NN.svg); PROGRAMS has one line a program, in the order of
-# reading: its name, kind (report or interactive), group (words joined by _), whether
-# it has a page and whether it has pictures (yes or -), and what it shows, apart by
-# tabs; the groups stand in the order in which their programs come. SOURCE is this
+# reading: its name, kind (report or interactive), group (words joined by _), Data
+# file (- for none), whether it has a page and whether it has pictures (yes or -), and
+# what it shows, apart by tabs; the groups stand in the order in which their programs come. SOURCE is this
 # folder (style.css). OUTPUT is made anew: the overview and the pages of the programs
 # of PROGRAMS as NAME.SECTION.html, style.css, pictures/ with the pictures of those
 # programs, the page of each TOOL (man1/TOOL.1, structure_pictures), and index.html;
@@ -37,7 +37,7 @@ group_titles=()
 group_members=()
 paged=" "
 pictured=" "
-while IFS=$'\t' read -r program _ group has_page has_pictures _; do
+while IFS=$'\t' read -r program _ group _ has_page has_pictures _; do
   # A program without a page is left out until its page is written.
   [ "$has_page" = yes ] || continue
   order+=("$program")
@@ -98,7 +98,9 @@ pictures_intro() {
   if [ "$kind" = interactive ]; then
     printf '<p class="Pp">The structure after each command of the session in EXAMPLES, drawn from the very structure that <code class="Nm">%s</code> keeps, by its own functions.</p>\n' "$program"
   elif [ "$order" = steps ]; then
-    printf '<p class="Pp">The structure step by step, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions, from the bundled sample and, where the captions say so, from an example of this page: the pictures and the report cannot disagree.</p>\n' "$program"
+    local from="its built-in data"
+    [ "$(column_of "$program" 4)" = - ] || from="the bundled sample"
+    printf '<p class="Pp">The structure step by step, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions, from %s and, where the captions say so, from an example of this page: the pictures and the report cannot disagree.</p>\n' "$program" "$from"
   else
     printf '<p class="Pp">The structure, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions.</p>\n' "$program"
   fi
@@ -177,7 +179,7 @@ HEAD
           "$program" "$name" "$program" "$(escaped "$caption")")
       fi
       printf '<li>%s<p><span class="number">%d.</span> <a href="%s.1.html"><code>%s</code></a>: %s</p></li>\n' \
-        "$thumbnail" "$number" "$program" "$program" "$(escaped "$(column_of "$program" 6)")"
+        "$thumbnail" "$number" "$program" "$program" "$(escaped "$(column_of "$program" 7)")"
     done
     printf '</ul>\n'
   done

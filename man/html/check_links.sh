@@ -4,8 +4,8 @@
 # program of PROGRAMS that has a page has it in the manual, and every one that has
 # pictures shows at least one under its PICTURES heading, each with alt text, and
 # index.html links each page with what its program shows (PROGRAMS:
-# one line a program, columns apart by tabs: name, kind, group, page and pictures, yes
-# or -, and what it shows).
+# one line a program, columns apart by tabs: name, kind, group, Data file, page and
+# pictures, yes or -, and what it shows).
 #
 #   check_links.sh FOLDER [PROGRAMS]
 #
@@ -44,7 +44,7 @@ for page in "$folder"/*.html; do
 done
 
 if [ -n "$programs" ]; then
-  while IFS=$'\t' read -r program _ _ has_page has_pictures description; do
+  while IFS=$'\t' read -r program _ _ _ has_page has_pictures description; do
     [ "$has_page" = yes ] || continue
     page=$folder/$program.1.html
     if [ ! -f "$page" ]; then

@@ -90,7 +90,7 @@ pictures_section() {
     if [ -s "$pictures/$program.report" ]; then
       printf '<pre class="report" aria-label="the report, the lines of this step marked">'
       while IFS=$'\t' read -r step text; do
-        printf '<span data-step="%s">%s</span>\n' "$step" "$(escaped "$text")"
+        printf '<span data-step="%s">%s</span>' "$step" "$(escaped "$text")"
       done < "$pictures/$program.report"
       printf '</pre>\n'
     fi
