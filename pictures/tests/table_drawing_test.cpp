@@ -5,10 +5,10 @@
 #include "pictures/tests/cell_reading.hpp"
 #include "tables/array_sums.hpp"
 #include "tables/window_slots.hpp"
+#include "tables/tests/linked_network.hpp"
 #include "tests/printed_text.hpp"
 
 #include <algorithm>
-#include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,44 +34,6 @@ std::vector<bool> row_marks(const read_row& row) {
 }
 
 // ---- gate_net: the gate records and their signal cells ----
-
-struct gate_description {
-    const char* name;
-    std::vector<const char*> inputs;
-    std::vector<const char*> outputs;
-};
-
-// Links records for `gates` in the order given; the records live as long as the
-// object.
-class linked_network {
-public:
-    explicit linked_network(const std::vector<gate_description>& gates) {
-        gate_record* previous = nullptr;
-        for (const gate_description& description : gates) {
-            gate_record& gate = gates_.emplace_back();
-            gate.name = description.name;
-            gate.inputs = link_signals(description.inputs);
-            gate.outputs = link_signals(description.outputs);
-            (previous == nullptr ? first_ : previous->next) = &gate;
-            previous = &gate;
-        }
-    }
-
-    const gate_record* first() const { return first_; }
-
-private:
-    signal_cell* link_signals(const std::vector<const char*>& texts) {
-        signal_cell* list = nullptr;
-        for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
-            list = &cells_.emplace_back(signal_cell{*text, list});
-        }
-        return list;
-    }
-
-    std::deque<gate_record> gates_;
-    std::deque<signal_cell> cells_;
-    gate_record* first_ = nullptr;
-};
 
 // The nodes from `node`:`port` along the one shown edge of `kind` that leaves each
 // (from its port `next` after the first), up to a node that has none.

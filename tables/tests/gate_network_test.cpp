@@ -1,59 +1,21 @@
 #include "tables/gate_network.hpp"
 
+#include "tables/tests/linked_network.hpp"
 #include "tests/printed_text.hpp"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct gate_description {
-    const char* name;
-    std::vector<const char*> inputs;
-    std::vector<const char*> outputs;
-};
-
 struct network_case {
     const char* name;
     std::vector<gate_description> gates;  // in printing order
     std::string expected;
     friend void PrintTo(const network_case& c, std::ostream* out) { *out << c.name; }
-};
-
-// Links records for `gates` in the order given; the records live as long as the
-// object.
-class linked_network {
-public:
-    explicit linked_network(const std::vector<gate_description>& gates) {
-        gate_record* previous = nullptr;
-        for (const gate_description& description : gates) {
-            gate_record& gate = gates_.emplace_back();
-            gate.name = description.name;
-            gate.inputs = link_signals(description.inputs);
-            gate.outputs = link_signals(description.outputs);
-            (previous == nullptr ? first_ : previous->next) = &gate;
-            previous = &gate;
-        }
-    }
-
-    const gate_record* first() const { return first_; }
-
-private:
-    signal_cell* link_signals(const std::vector<const char*>& texts) {
-        signal_cell* list = nullptr;
-        for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
-            list = &cells_.emplace_back(signal_cell{*text, list});
-        }
-        return list;
-    }
-
-    std::deque<gate_record> gates_;
-    std::deque<signal_cell> cells_;
-    gate_record* first_ = nullptr;
 };
 
 class PrintNetwork : public testing::TestWithParam<network_case> {};
