@@ -65,11 +65,18 @@ package_time=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 package=structure-demos
 architecture=$(dpkg --print-architecture)
 
+# structure_pictures, the command that draws a reader's own data, with its drawings
+# and the parts of its page.
+picture_command_files="bin/structure_pictures libexec/$package/draw_structures
+  share/$package/page_parts.sh share/$package/step_through.js share/$package/style.css"
+
 # The files an install and the .tar.gz must hold under their prefix, and the files of
 # the .deb under /usr, one a line, sorted; a link is listed as a file.
 {
   for program in $programs; do echo "bin/$program"; done
   for program in $programs; do echo "share/man/man1/$program.1"; done
+  for file in $picture_command_files; do echo "$file"; done
+  echo share/man/man1/structure_pictures.1
   echo share/man/man7/structure_demos.7
   echo share/man/man7/structure-demos.7
   for document in README.md LICENSE CHANGELOG.md; do echo "share/doc/$package/$document"; done
@@ -81,6 +88,8 @@ architecture=$(dpkg --print-architecture)
 {
   for program in $programs; do echo "bin/$program"; done
   for program in $programs; do echo "share/man/man1/$program.1.gz"; done
+  for file in $picture_command_files; do echo "$file"; done
+  echo share/man/man1/structure_pictures.1.gz
   echo share/man/man7/structure_demos.7.gz
   echo share/man/man7/structure-demos.7.gz
   for document in README.md copyright changelog.gz; do echo "share/doc/$package/$document"; done
@@ -105,12 +114,13 @@ check_files() {
 }
 
 # Each program must be stripped of its symbol table and of the compilers' notes.
+# So must the drawings in libexec/, beside bin/.
 check_stripped() {
   local what=$1 bin=$2 program
-  for program in $programs; do
+  for program in $programs ../libexec/$package/draw_structures; do
     readelf -S "$bin/$program" > "$work/sections"
     if grep -q -e '\.symtab' -e '\.comment' "$work/sections"; then
-      fail "$what: $program is not stripped of .symtab and .comment"
+      fail "$what: ${program##*/} is not stripped of .symtab and .comment"
     fi
   done
 }
