@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # The parts of a page that shows a program's pictures, shared by the HTML manual
 # (build_html.sh) and by structure_pictures, which draws a reader's own data: the
 # legend, the PICTURES section with its step-through and report, and the questions.
