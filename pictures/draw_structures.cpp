@@ -1,7 +1,7 @@
 // draw_structures: the pictures of the HTML manual, drawn from the structures the
 // programs build, by the same library functions, on the same data.
 //
-//   draw_structures PROGRAM FOLDER [SESSION_SCRIPT]
+//   draw_structures [--own-data] PROGRAM FOLDER [SESSION_SCRIPT]
 //   draw_structures --programs
 //
 // Builds PROGRAM's structure as the program does, by its drawing in pictures/programs/:
@@ -25,6 +25,7 @@
 //                       the caption and the description, apart by tabs.
 // Every file is written aside and renamed into place, so each is whole or not there.
 // The report, what the program's operations printed, goes to standard output. With
+// --own-data the data are a reader's own: the drawings add no example of the manual. With
 // --programs it prints the programs it draws instead, one a line: the name, report or
 // interactive, and the Data file (- for none), apart by tabs.
 //
@@ -48,6 +49,8 @@ namespace {
 
 // The command line, for the body that run_program calls.
 int argument_count = 0;
+// The data are a reader's own (structure_pictures): no example of the manual is drawn.
+bool own_data = false;
 char** arguments = nullptr;
 
 struct file_closer {
@@ -209,6 +212,7 @@ void draw() {
         session.typed_lines = typed_lines.get();
     }
 
+    session.own_data = own_data;
     const program_pictures pictures = draw_program(session);
     const std::string folder = arguments[2];
     std::string list;
@@ -245,6 +249,13 @@ void draw() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --own-data first: the data are a reader's own; it is taken off the command line.
+    if (argc > 1 && std::string_view(argv[1]) == "--own-data") {
+        own_data = true;
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
     argument_count = argc;
     arguments = argv;
     // A drawing runs the program's own operations, so a fault of its data is told as the

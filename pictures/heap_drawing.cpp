@@ -188,16 +188,19 @@ heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view d
     return drawn;
 }
 
-program_pictures draw_letter_heap(data_file& sample, std::string_view example) {
-    heap_run own = draw_heap_run(sample, "sample", {});
-    const std::vector<unsigned char> bytes(example.begin(), example.end());
-    data_file example_file("CHARACTS.DAT", bytes);
-    heap_run other = draw_heap_run(example_file, example, example);
+program_pictures draw_letter_heap(data_file& sample, std::string_view run,
+                                  std::string_view example) {
+    heap_run own = draw_heap_run(sample, run, {});
     program_pictures pictures{std::move(own.album), true, {}, std::move(own.printed_after)};
-    // The example's trace is not the program's report on the sample.
-    for (picture& shown : other.album) {
-        shown.printed.clear();
-        pictures.album.push_back(std::move(shown));
+    if (!example.empty()) {
+        const std::vector<unsigned char> bytes(example.begin(), example.end());
+        data_file example_file("CHARACTS.DAT", bytes);
+        heap_run other = draw_heap_run(example_file, example, example);
+        // The example's trace is not the program's report on the sample.
+        for (picture& shown : other.album) {
+            shown.printed.clear();
+            pictures.album.push_back(std::move(shown));
+        }
     }
     pictures.legend = {
         {ink::marked, false,

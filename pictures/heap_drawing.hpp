@@ -31,10 +31,11 @@ struct heap_run {
 // do.
 heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view data);
 
-// The pictures of letter_heap's page: the run over `sample`, the program's own, whose
-// pictures carry the program's report; then a run over a Data file that holds
-// `example`, whose pictures show it, each with its own trace line, and add nothing to
-// the report. The legend says
+// The pictures of letter_heap's page: the run over `sample`, the program's own, named
+// `run` in the captions, whose pictures carry the program's report; then, unless
+// `example` is empty, a run over a Data file that holds `example`, whose pictures show
+// it, each with its own trace line, and add nothing to the report. The legend says
 // what every mark means.
 // REQUIRES: `example` is one line of printable text.
-program_pictures draw_letter_heap(data_file& sample, std::string_view example);
+program_pictures draw_letter_heap(data_file& sample, std::string_view run,
+                                  std::string_view example);

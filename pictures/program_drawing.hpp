@@ -19,6 +19,9 @@
 struct session_input {
     std::string keys;
     std::FILE* typed_lines = nullptr;
+    // True when the data are a reader's own (structure_pictures): a drawing then adds no
+    // example of the manual and speaks of no bundled sample.
+    bool own_data = false;
 };
 
 // What a mark of the pictures means on this program's page: a fill (a box or a cell in

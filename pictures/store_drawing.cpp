@@ -422,9 +422,12 @@ picture draw_search_comparison(data_file& file, std::span<const element_at> look
     return graph.finish(words);
 }
 
-program_pictures draw_sparse_program(const named_search& own) {
+program_pictures draw_sparse_program(const named_search& own, bool with_example) {
     data_file file("sparsmat.dat");
     program_pictures pictures = draw_sparse_run(file, own, walked_through);
+    if (!with_example) {
+        return pictures;
+    }
     data_file example("the example with repeated rows",
                       std::span(repeated_rows_file, sizeof repeated_rows_file - 1));
     pictures.album.push_back(draw_search_comparison(example, compared, own));

@@ -50,7 +50,7 @@ picture draw_search_comparison(data_file& file, std::span<const element_at> look
                                const named_search& own);
 
 // The pages' pictures: draw_sparse_run on sparsmat.dat in the current folder with the
-// lookups the manual walks through (rows 2, 3 and 6 of column 4), then the comparison
-// on the manual's example of repeated rows. Throws fatal_error as draw_sparse_run
-// does.
-program_pictures draw_sparse_program(const named_search& own);
+// lookups the manual walks through (rows 2, 3 and 6 of column 4), then, `with_example`,
+// the comparison on the manual's example of repeated rows. Throws fatal_error as
+// draw_sparse_run does.
+program_pictures draw_sparse_program(const named_search& own, bool with_example);

@@ -66,7 +66,7 @@ page=$folder/$program.html
 work=$(mktemp -d "${TMPDIR:-/tmp}/$me.XXXXXX") || fail "cannot make a temporary folder"
 trap 'rm -rf "$work" "$page.part"' EXIT
 
-arguments=("$program" "$work")
+arguments=(--own-data "$program" "$work")
 if [ -n "$session" ]; then
   [ -r "$session" ] || fail "cannot read the session script $session"
   arguments+=("$(cd "$(dirname "$session")" && pwd)/${session##*/}")

@@ -1,10 +1,14 @@
-// letter_heap: the heap after each insertion and each removal of CHARACTS.DAT, then of
-// the manual's own example, the letters d, c, c and a, in which letters rise.
+// letter_heap: the heap after each insertion and each removal of CHARACTS.DAT, then, on
+// the manual's page, of the page's own example, the letters d, c, c and a, in which
+// letters rise.
 #include "field_reader/data_file.hpp"
 #include "pictures/heap_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-program_pictures pictures_of_letter_heap(const session_input& /*session*/) {
+program_pictures pictures_of_letter_heap(const session_input& session) {
     data_file sample("CHARACTS.DAT");
-    return draw_letter_heap(sample, "dcca");
+    if (session.own_data) {
+        return draw_letter_heap(sample, "your data", {});
+    }
+    return draw_letter_heap(sample, "sample", "dcca");
 }

@@ -3,6 +3,6 @@
 #include "pictures/program_drawing.hpp"
 #include "pictures/store_drawing.hpp"
 
-program_pictures pictures_of_sparse_bsearch(const session_input& /*session*/) {
-    return draw_sparse_program(sparse_searches[0]);
+program_pictures pictures_of_sparse_bsearch(const session_input& session) {
+    return draw_sparse_program(sparse_searches[0], !session.own_data);
 }

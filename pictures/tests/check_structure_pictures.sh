@@ -44,7 +44,8 @@ expect_page() {
   [ ! -s "$work/$name.err" ] || fault "$name" "something on standard error: $(cat "$work/$name.err")"
   grep -q 'data:image/svg+xml;base64,' "$folder/$program.html" || fault "$name" "no picture inline"
   grep -q 'Your data' "$folder/$program.html" || fault "$name" "the page does not say it shows your data"
-  ! grep -qi 'bundled sample' "$folder/$program.html" || fault "$name" "the page speaks of the bundled sample"
+  ! grep -qiw 'sample' "$folder/$program.html" || fault "$name" "the page speaks of the bundled sample"
+  ! grep -q 'dcca\|repeated rows' "$folder/$program.html" || fault "$name" "the page draws an example of the manual"
   ! grep -qE '(src|href)="pictures/' "$folder/$program.html" || fault "$name" "the page refers to files beside it"
 }
 expect_refusal() {

@@ -356,7 +356,7 @@ TEST(HeapPictures, FollowTheLettersOfTheFile) {
 TEST(LetterHeapPage, SampleRunThenTheExampleWithItsData) {
     const std::string sample = "Heap 2 sort\n";
     data_file file("CHARACTS.DAT", bytes_of(sample));
-    const program_pictures page = draw_letter_heap(file, "dcca");
+    const program_pictures page = draw_letter_heap(file, "sample", "dcca");
     EXPECT_TRUE(page.steps);
     ASSERT_EQ(page.album.size(), 16U + 8U);
     data_file again("CHARACTS.DAT", bytes_of(sample));

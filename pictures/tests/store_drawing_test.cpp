@@ -274,7 +274,7 @@ program_pictures page_of(std::size_t column) {
     std::ofstream(folder / "sparsmat.dat") << bundled_sample;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    program_pictures pictures = draw_sparse_program(sparse_searches[column]);
+    program_pictures pictures = draw_sparse_program(sparse_searches[column], true);
     std::filesystem::current_path(before);
     std::filesystem::remove_all(folder);
     return pictures;
