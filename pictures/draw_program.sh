@@ -23,7 +23,7 @@ shift
 mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 rm -f "$folder/$program".drawn "$folder/$program".pictures "$folder/$program".legend \
-  "$folder/$program".report "$folder/$program"-*.dot "$folder/$program"-*.printed \
+  "$folder/$program".report "$folder/$program".typed "$folder/$program"-*.dot "$folder/$program"-*.printed \
   "$folder/$program"-*.svg
 arguments=("$program" "$folder")
 [ "$session" = - ] || arguments+=("$session")

@@ -78,7 +78,10 @@ void write_file(const std::string& path, std::string_view text) {
         std::remove(aside.c_str());
         throw fatal_error(path, std::string("cannot write: ") + std::strerror(cause));
     }
-    if (std::rename(aside.c_str(), path.c_str()) != 0) {
+    // A rename over a file that is there fails on some systems (Windows): the old file
+    // goes first there, and the new one is still never seen half written.
+    if (std::rename(aside.c_str(), path.c_str()) != 0 &&
+        (std::remove(path.c_str()) != 0 || std::rename(aside.c_str(), path.c_str()) != 0)) {
         const int cause = errno;
         std::remove(aside.c_str());
         throw fatal_error(path, std::string("cannot write: ") + std::strerror(cause));
