@@ -88,19 +88,34 @@ std::int16_t hash_slot(std::int16_t number, std::int16_t probe, std::int16_t siz
     return static_cast<std::int16_t>(remainder + 1);
 }
 
-std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
+std::vector<key_record> read_records(data_file& file) {
+    std::vector<key_record> records;
+    while (const std::optional<key_record> record = read_record(file)) {
+        records.push_back(*record);
+    }
+    file.close();
+    return records;
+}
+
+std::int16_t sweep_pass(std::FILE* out, std::span<const key_record> records,
+                        std::int16_t table_size) {
     assert(out != nullptr);
     assert(table_size >= 1 && table_size <= largest_table_size);
     std::int16_t tries = 0;
     clear_table(table_size);
-    while (const std::optional<key_record> record = read_record(file)) {
+    for (const key_record& record : records) {
         // Every probe counts as a try; the pass's total wraps like any Integer.
-        tries = wrap_integer(tries + insert_record(*record, table_size));
+        tries = wrap_integer(tries + insert_record(record, table_size));
     }
     std::fprintf(out, "Total tries / array size = %3d%3d%7.2f\n", tries, table_size,
                  tries / ratio_divisor);
-    file.close();
     return tries;
+}
+
+std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
+    assert(out != nullptr);
+    assert(table_size >= 1 && table_size <= largest_table_size);
+    return sweep_pass(out, read_records(file), table_size);
 }
 
 const key_record& table_record(std::int16_t slot) {

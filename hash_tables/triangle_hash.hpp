@@ -1,6 +1,7 @@
 // The triangle-key hash table of hash_sweep: one program-wide open-addressing table of
 // up to 50 slots (1 to 50, slot 0 unused) filled by linear probing from the records of
-// "TRIANG.DAT", once for each table size.
+// "TRIANG.DAT", once for each table size. The records are read once and every pass
+// runs over them.
 //
 // A record is three key fields and one data field. A slot is empty while its key 1 is
 // 0; a record with a zero key field ends the data and is never stored, so an occupied
@@ -15,6 +16,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 inline constexpr std::int16_t largest_table_size = 50;
 inline constexpr std::int16_t smallest_table_size = 13;
@@ -34,12 +37,22 @@ std::int16_t key_number(const key_record& record);
 // REQUIRES: 1 <= table_size <= 50.
 std::int16_t hash_slot(std::int16_t key_number, std::int16_t probe, std::int16_t table_size);
 
-// One pass of the sweep over the open `file` at `table_size` slots: clears the slots
-// of the pass, reads records up to and including the terminating one, inserts each
-// other record by linear probing, writes the line "Total tries / array size = ..." to
-// `out` and closes the file. Returns the pass's tries, one for every probe made.
-// Starts from fresh pass state, so it can run any number of times. Throws fatal_error
-// as the field reader does, before the line is written.
+// The records of the open `file` up to the terminating one, in the file's order. The
+// terminating record is read in full (a fault in its fields is fatal) but not kept, and
+// nothing after it is read; the file is then closed. Throws fatal_error as the field
+// reader does, or std::bad_alloc.
+std::vector<key_record> read_records(data_file& file);
+
+// One pass of the sweep over `records` at `table_size` slots: clears the slots of the
+// pass, inserts each record by linear probing, writes the line "Total tries / array
+// size = ..." to `out` and returns the pass's tries, one for every probe made. Starts
+// from fresh pass state, so it can run any number of times over the same records.
+// REQUIRES: out is not null; 1 <= table_size <= 50; no record has a zero key field.
+std::int16_t sweep_pass(std::FILE* out, std::span<const key_record> records,
+                        std::int16_t table_size);
+
+// One pass over the records of the open `file` (read_records, then the pass above).
+// Throws fatal_error as the field reader does, before the line is written.
 // REQUIRES: out is not null; 1 <= table_size <= 50.
 std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size);
 
