@@ -67,6 +67,34 @@ std::string decode_text(const std::string& text, int line_number) {
     return bytes;
 }
 
+// A burst's TEXT: keys, and number lines between < and >, each ending in its Enter.
+void read_burst_text(const std::string& text, int line_number, action& into) {
+    const std::string where = "script line " + std::to_string(line_number) + ": ";
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const bool line = text[at] == '<';
+        const std::size_t end = line ? text.find('>', at) : text.find('<', at);
+        if (line && end == std::string::npos) {
+            broken(where + "a number line without its >");
+        }
+        const std::string part =
+            line ? text.substr(at + 1, end - at - 1) : text.substr(at, end - at);
+        const std::string bytes = decode_text(part, line_number);
+        if (line && (bytes.empty() || bytes.back() != '\r')) {
+            broken(where + "a number line ends with its Enter, \\r");
+        }
+        if (!line && part.find('>') != std::string::npos) {
+            broken(where + "a > without its <");
+        }
+        into.text += bytes;
+        into.in_line.insert(into.in_line.end(), bytes.size(), line);
+        at = end == std::string::npos ? text.size() : end + (line ? 1 : 0);
+    }
+    if (into.text.empty()) {
+        broken(where + "burst takes at least one byte");
+    }
+}
+
 struct named_signal {
     const char* name;
     int number;
@@ -216,7 +244,8 @@ session_case load_case(const std::string& folder) {
         } else if (word == "burst" && words.size() == 3) {
             next.kind = action_kind::burst;
             next.rounds = static_cast<int>(count_from(words[0], where));
-            next.text = decode_text(words[1], line_number);
+            next.text.clear();
+            read_burst_text(words[1], line_number, next);
             next.most_pause_us = static_cast<int>(count_from(words[2], where));
         } else if (word == "stty" && !words.empty()) {
             next.kind = action_kind::stty;
@@ -231,6 +260,10 @@ session_case load_case(const std::string& folder) {
             next.kind = action_kind::background;
         } else if (word == "continue" && rest.empty()) {
             next.kind = action_kind::resume;
+        } else if (word == "blink" && words.size() == 2) {
+            next.kind = action_kind::blink;
+            next.rounds = static_cast<int>(count_from(words[0], where));
+            next.most_pause_us = static_cast<int>(count_from(words[1], where));
         } else if (word == "storm" && words.size() == 2) {
             next.kind = action_kind::storm;
             next.rounds = static_cast<int>(count_from(words[0], where));
