@@ -331,11 +331,10 @@ private:
 
 typed_lines typed_numbers;
 
-// True when `descriptor` is the controlling terminal: a terminal tells its session only
-// to a process of that session.
+// True when `descriptor` is the controlling terminal: a terminal tells its foreground
+// process group only to a process whose controlling terminal it is.
 bool is_controlling_terminal(int descriptor) {
-    const pid_t session = tcgetsid(descriptor);
-    return session >= 0 && session == getsid(0);
+    return tcgetpgrp(descriptor) >= 0;
 }
 
 // Installs give_terminal_back_for for a signal whose disposition is still the default.
@@ -372,16 +371,36 @@ int open_terminal() {
 }
 
 // Keeps SIGTSTP blocked and opens stop_requests where the system has signalfd; leaves
-// both as they are (-1) where it has not, or where it refuses.
+// both as they were (-1) where it has not, or where the descriptor does not report the
+// program's signals, as under an emulator (qemu-user) or valgrind, which take every
+// signal themselves: a SIGTSTP raised here must show on it, and reading it there
+// takes that signal away again.
 void open_stop_requests() {
 #ifdef __linux__
     sigset_t stop_signal;
     sigemptyset(&stop_signal);
     sigaddset(&stop_signal, SIGTSTP);
-    stop_requests = above_standard_streams(signalfd(-1, &stop_signal, SFD_CLOEXEC | SFD_NONBLOCK));
-    if (stop_requests >= 0) {
-        sigprocmask(SIG_BLOCK, &stop_signal, nullptr);
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &stop_signal, &previous);
+    const int requests =
+        above_standard_streams(signalfd(-1, &stop_signal, SFD_CLOEXEC | SFD_NONBLOCK));
+    if (requests >= 0) {
+        raise(SIGTSTP);
+        signalfd_siginfo raised{};
+        if (input_waiting(requests) && read(requests, &raised, sizeof raised) == sizeof raised) {
+            stop_requests = requests;
+            return;
+        }
+        close(requests);
     }
+    // Ignoring a pending signal discards it.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction found {};
+    sigaction(SIGTSTP, &ignore, &found);
+    sigaction(SIGTSTP, &found, nullptr);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
 #endif
 }
 
