@@ -108,20 +108,20 @@ std::optional<std::int16_t> read_item(std::FILE* in, std::FILE* out) {
     character_source* const typed = console_line_mode(in);
     std::fprintf(out, "   New item:  ");
     stream_source from_stream(in);
-    character_source& source = typed != nullptr ? *typed : from_stream;
-    const std::optional<std::int16_t> number = scan_integer(source);
+    character_source* const source = typed != nullptr ? typed : &from_stream;
+    const std::optional<std::int16_t> number = scan_integer(*source);
     if (!number) {
         // What stopped the scan and the rest of its line go, so that the next add
         // waits for a new line; at the end of the input there is nothing to discard,
         // and the end is met again at once.
         int character = 0;
         do {
-            character = source.next();
+            character = source->next();
         } while (character != '\n' && character != EOF);
         std::fprintf(out, "   Not a number!\n");
     }
     // On a terminal the end of input is one Ctrl-D, not a lasting state.
-    source.clear_end();
+    source->clear_end();
     return number;
 }
 

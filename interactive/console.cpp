@@ -450,7 +450,7 @@ int key_read() {
     return key;
 }
 
-character_source* console_line_mode(std::FILE* in) {
+character_source* console_line_mode(const std::FILE* in) {
     if (terminal >= 0 && numbers_typed && in == stdin) {
         return &typed_numbers;
     }

@@ -55,4 +55,4 @@ int key_read();
 // from `in` itself; when the numbers come from a file or a pipe, single-key mode stays
 // on, so that keys typed meanwhile stay keys. Cannot fail; gives nullptr without a
 // console.
-character_source* console_line_mode(std::FILE* in);
+character_source* console_line_mode(const std::FILE* in);

@@ -103,7 +103,7 @@ int key_read() {
     return key;
 }
 
-character_source* console_line_mode(std::FILE* /*in*/) {
+character_source* console_line_mode(const std::FILE* /*in*/) {
     if (console_input != INVALID_HANDLE_VALUE && numbers_typed) {
         leave_single_key_mode();
     }

@@ -41,7 +41,7 @@ int key_read() {
     return code;
 }
 
-character_source* console_line_mode(std::FILE* /*in*/) {
+character_source* console_line_mode(const std::FILE* /*in*/) {
     console_calls += 'l';
     return nullptr;
 }

@@ -542,7 +542,7 @@ private:
 
     // True while the program is stopped. The system keeps a stop to report only until
     // the program is continued, so a stop seen here came after the last continue.
-    bool stopped_now() {
+    bool stopped_now() const {
         int status = 0;
         return !exited_ && waitpid(child_, &status, WNOHANG | WUNTRACED) == child_ &&
                WIFSTOPPED(status);
