@@ -40,6 +40,11 @@ int terminal = -1;
 termios users_settings{};
 // 1 while the terminal holds single-key mode; read by the handlers at any point.
 volatile std::sig_atomic_t single_key_active = 0;
+// The settings of single-key mode as last taken, and 1 while they may no longer fit
+// the user's settings (before the first take, and after any stop, during which the
+// user can change them).
+termios single_key_settings{};
+volatile std::sig_atomic_t single_key_settings_stale = 1;
 // True when standard input is the terminal itself, so that numbers are typed as lines
 // there.
 bool numbers_typed = false;
@@ -125,6 +130,8 @@ bool take_single_key_mode() {
         return false;
     }
     users_settings = found;
+    single_key_settings = single_key;
+    single_key_settings_stale = 0;
     single_key_active = 1;
     return true;
 }
@@ -147,6 +154,26 @@ bool enter_single_key_mode() {
     const bool entered = single_key_active != 0 || take_single_key_mode();
     sigprocmask(SIG_SETMASK, &previous, nullptr);
     return entered;
+}
+
+// The main path's way back into single-key mode right behind a typed number's line
+// end: puts the settings of single-key mode back as they were taken, with no look at
+// the terminal first, so that as little time as can be passes between the line end
+// and the change, in which a key typed would still be the user's (a Ctrl-C a signal).
+// After a stop the settings are taken afresh, as enter_single_key_mode takes them.
+void return_to_single_key_mode() {
+    const sigset_t mask = settings_change_mask();
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &mask, &previous);
+    if (single_key_active == 0) {
+        if (single_key_settings_stale == 0 &&
+            tcsetattr(terminal, TCSANOW, &single_key_settings) == 0) {
+            single_key_active = 1;
+        } else {
+            take_single_key_mode();
+        }
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 // The main path's way out: gives the user's settings back with the handled signals
@@ -185,6 +212,7 @@ extern "C" void give_terminal_back_for(int signal_number) {
     // cppcheck-suppress unreachableCode ; raise returns, the signal is still blocked here
     sigprocmask(SIG_UNBLOCK, &this_signal, nullptr);  // the default action happens here
     sigprocmask(SIG_BLOCK, &this_signal, nullptr);    // still running: blocked until return
+    single_key_settings_stale = 1;
     sigaction(signal_number, &handler, nullptr);
     if (was_active) {
         take_single_key_mode();
@@ -208,6 +236,7 @@ void carry_out_stop() {
     sigaddset(&stop_signal, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop_signal, nullptr);  // the stop happens here
     sigprocmask(SIG_BLOCK, &stop_signal, nullptr);
+    single_key_settings_stale = 1;
     if (was_active) {
         take_single_key_mode();
     }
@@ -244,32 +273,58 @@ bool input_waiting(int descriptor) {
     return ready > 0 && (wait.revents & POLLIN) != 0;
 }
 
-// Reads one byte from `descriptor` once wait_for_input lets it; EOF at the end of the
-// input (a Ctrl-D at the start of a line, or a hang-up) or on a failure.
-int read_byte(int descriptor) {
+// Reads up to `size` bytes from `descriptor` into `into` once wait_for_input lets it;
+// 0 at the end of the input (a Ctrl-D at the start of a line, or a hang-up) or on a
+// failure.
+std::size_t read_bytes(int descriptor, unsigned char* into, std::size_t size) {
     wait_for_input(descriptor);
-    unsigned char byte = 0;
     ssize_t count = 0;
     do {
-        count = read(descriptor, &byte, 1);
+        count = read(descriptor, into, size);
     } while (count < 0 && errno == EINTR);
-    return count == 1 ? byte : EOF;
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
-// The reader of the numbers typed at the terminal, a line at a time. Bytes that were
-// typed ahead, before the number was asked for, are read in single-key mode, one at a
-// time and echoed here, as nobody else echoes them; once none is waiting, the user's
-// settings come back and the kernel's line editing delivers the rest of the line. The
-// line's end (Enter, which arrives as a carriage return in single-key mode and as a
-// line feed in the user's settings) ends the reading, and single-key mode is taken
-// again at once, so that whatever arrives after the line end is read as keys. The
-// line is kept until it is used up: what follows a number on its line is there for
-// the next number.
+// Keys that arrived with a typed number's line, behind its end, in one read: given by
+// key_read before anything more is read from the terminal. Only a key typed in the
+// instant the user's settings came back, or settings without line editing, can land
+// here.
+unsigned char keys_ahead[4096];
+std::size_t keys_ahead_next = 0;
+std::size_t keys_ahead_count = 0;
+
+void keep_as_keys(const unsigned char* first, const unsigned char* last) {
+    if (keys_ahead_next == keys_ahead_count) {
+        keys_ahead_next = keys_ahead_count = 0;
+    }
+    while (first != last && keys_ahead_count < sizeof keys_ahead) {
+        keys_ahead[keys_ahead_count++] = *first++;
+    }
+}
+
+bool is_line_end(unsigned char byte) {
+    return byte == '\r' || byte == '\n';
+}
+
+bool is_blank(unsigned char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
+}
+
+// The reader of the numbers typed at the terminal. Bytes that were typed ahead,
+// before the number was asked for, are read in single-key mode, one at a time and
+// echoed here, as nobody else echoes them; once none is waiting, the user's settings
+// come back and the kernel's line editing delivers the rest, a line a read. The end
+// of a line that holds more than white space (Enter, which arrives as a carriage
+// return in single-key mode and as a line feed in the user's settings) ends the
+// reading, and single-key mode is taken again at once, before anything else is done,
+// so that whatever arrives after the line end is read as keys; an empty line lets the
+// number's reading go on in the user's settings. The lines are kept until used up:
+// what follows a number on its line is there for the next number.
 class typed_lines final : public character_source {
 public:
     int next() override {
         if (next_ == count_ && !at_end_) {
-            read_line();
+            read_lines();
         }
         if (next_ == count_) {
             return EOF;
@@ -286,38 +341,53 @@ public:
     void clear_end() override { at_end_ = false; }
 
 private:
-    // Reads the next line, or as much of it as the buffer holds, up to and including
-    // its end, which is kept as a line feed. A line that ends without a line end is
-    // the end of the input, or a failure.
-    void read_line() {
+    // Reads up to and including the first line end behind something other than white
+    // space (kept as a line feed), or to the end of the input, or as much as the
+    // buffer holds.
+    void read_lines() {
         next_ = count_ = 0;
-        bool blank = true;  // nothing but white space so far
+        bool blank = true;  // nothing but white space and line ends so far
         while (count_ < sizeof line_) {
+            unsigned char* const from = line_ + count_;
             const bool typed_ahead = single_key_active != 0 && input_waiting(STDIN_FILENO);
-            if (!typed_ahead) {
+            if (!typed_ahead && single_key_active != 0) {
                 leave_single_key_mode();
             }
-            const int byte = read_byte(STDIN_FILENO);
-            const bool line_end = byte == '\r' || byte == '\n' || byte == EOF;
-            // A blank line does not end the number's reading, which goes on to the
-            // next line: the user's settings stay while it is typed.
-            if (line_end && (!blank || byte == EOF)) {
-                enter_single_key_mode();
+            const std::size_t count =
+                read_bytes(STDIN_FILENO, from, typed_ahead ? 1 : sizeof line_ - count_);
+            if (count == 0) {
+                at_end_ = count_ == 0;
+                return_to_single_key_mode();
+                return;
             }
-            blank = blank && (byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f');
-            if (typed_ahead && byte != EOF) {
-                // Nobody else echoes a byte typed ahead; its line end shows as one.
-                const auto shown = static_cast<unsigned char>(line_end ? '\n' : byte);
+            unsigned char* const end = from + count;
+            unsigned char* line_end = from;
+            for (; line_end != end; ++line_end) {
+                if (is_line_end(*line_end) && !blank) {
+                    break;
+                }
+                blank = blank && (is_blank(*line_end) || is_line_end(*line_end));
+            }
+            if (line_end != end) {
+                return_to_single_key_mode();
+            }
+            if (typed_ahead) {
+                // Nobody else echoes a byte typed ahead; a line end shows as one.
+                const auto shown = static_cast<unsigned char>(is_line_end(*from) ? '\n' : *from);
                 [[maybe_unused]] const ssize_t echoed = write(terminal, &shown, 1);
             }
-            if (byte == EOF) {
-                at_end_ = count_ == 0;
-                return;
+            for (unsigned char* byte = from; byte != end && byte <= line_end; ++byte) {
+                if (is_line_end(*byte)) {
+                    *byte = '\n';
+                }
             }
-            line_[count_++] = static_cast<unsigned char>(line_end ? '\n' : byte);
-            if (line_end) {
-                return;
+            if (line_end == end) {
+                count_ += count;
+                continue;
             }
+            keep_as_keys(line_end + 1, end);
+            count_ = static_cast<std::size_t>(line_end + 1 - line_);
+            return;
         }
     }
 
@@ -440,13 +510,14 @@ int key_read() {
     if (terminal < 0 || !enter_single_key_mode()) {
         return no_key;
     }
-    const int key = read_byte(terminal);
-    if (key == EOF) {
+    unsigned char key = 0;
+    if (keys_ahead_next < keys_ahead_count) {
+        key = keys_ahead[keys_ahead_next++];
+    } else if (read_bytes(terminal, &key, 1) == 0) {
         return no_key;  // end of input (hung up) or a failing terminal
     }
     // The echo goes to the terminal only; a failed echo changes nothing for the key.
-    const auto echo = static_cast<unsigned char>(key);
-    [[maybe_unused]] const ssize_t echoed = write(terminal, &echo, 1);
+    [[maybe_unused]] const ssize_t echoed = write(terminal, &key, 1);
     return key;
 }
 
