@@ -16,8 +16,7 @@
 # wall times of both in microseconds and the median of the pair ratios. The status is
 # 1 when the ratio of a program with a fixed report (one that reads no Data file) is
 # above LIMIT (default 1.10). The programs that read a Data file come last, for
-# comparison only: their time includes reading it (hash_sweep reads its file 38
-# times), which the C program does not do.
+# comparison only: their time includes reading it, which the C program does not do.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -135,6 +135,8 @@ endfunction()
 #                       Run where the program is linked statically: the sanitizers
 #                       reserve more address space than any limit leaves, and a dynamic
 #                       loader fails first in ways of its own.
+#   data_from_fifo.NAME a program with a Data file prints the same when that file is
+#                       a named pipe, which can be read only once.
 function(add_sample_check check program script)
   add_test(NAME ${check}.${program}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} ${ARGN}
@@ -149,6 +151,9 @@ function(add_report_checks program)
   endif()
   if(EXISTS /dev/full)
     add_sample_check(full_output ${program} run_full_output.sh)
+  endif()
+  if(NOT WIN32 AND NOT PROGRAM_DATA_${program} STREQUAL "-")
+    add_sample_check(data_from_fifo ${program} run_from_fifo.sh ${PROGRAM_DATA_${program}})
   endif()
   # A program with a Data file takes the file's block from the heap, so some limit
   # must make it run out.

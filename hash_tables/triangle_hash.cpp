@@ -91,22 +91,27 @@ std::int16_t hash_slot(std::int16_t number, std::int16_t probe, std::int16_t siz
     return static_cast<std::int16_t>(remainder + 1);
 }
 
-hash_pass::hash_pass(data_file& file, std::int16_t table_size)
-    : file_(&file), table_size_(table_size) {
+std::vector<key_record> read_records(data_file& file) {
+    std::vector<key_record> records;
+    while (const std::optional<key_record> record = read_record(file)) {
+        records.push_back(*record);
+    }
+    file.close();
+    return records;
+}
+
+hash_pass::hash_pass(std::span<const key_record> records, std::int16_t table_size)
+    : records_(records), table_size_(table_size) {
     assert(table_size >= 1 && table_size <= largest_table_size);
     clear_table(table_size);
 }
 
 std::optional<record_insertion> hash_pass::insert_next() {
-    if (ended_) {
+    if (next_ == records_.size()) {
         return std::nullopt;
     }
-    const std::optional<key_record> record = read_record(*file_);
-    if (!record) {
-        ended_ = true;
-        return std::nullopt;
-    }
-    record_insertion insertion = insert_record(*record, table_size_);
+    record_insertion insertion = insert_record(records_[next_], table_size_);
+    ++next_;
     // Every probe counts as a try; the pass's total wraps like any Integer.
     tries_ = wrap_integer(tries_ + insertion.probes);
     return insertion;
@@ -116,15 +121,21 @@ std::int16_t hash_pass::finish(std::FILE* out) {
     assert(out != nullptr);
     std::fprintf(out, "Total tries / array size = %3d%3d%7.2f\n", tries_, table_size_,
                  tries_ / ratio_divisor);
-    file_->close();
     return tries_;
 }
 
-std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
-    hash_pass pass(file, table_size);
+std::int16_t sweep_pass(std::FILE* out, std::span<const key_record> records,
+                        std::int16_t table_size) {
+    hash_pass pass(records, table_size);
     while (pass.insert_next()) {
     }
     return pass.finish(out);
+}
+
+std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
+    assert(out != nullptr);
+    assert(table_size >= 1 && table_size <= largest_table_size);
+    return sweep_pass(out, read_records(file), table_size);
 }
 
 const key_record& table_record(std::int16_t slot) {

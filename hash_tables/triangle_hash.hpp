@@ -1,6 +1,7 @@
 // The triangle-key hash table of hash_sweep: one program-wide open-addressing table of
 // up to 50 slots (1 to 50, slot 0 unused) filled by linear probing from the records of
-// "TRIANG.DAT", once for each table size.
+// "TRIANG.DAT", once for each table size. The records are read once and every pass
+// runs over them.
 //
 // A record is three key fields and one data field. A slot is empty while its key 1 is
 // 0; a record with a zero key field ends the data and is never stored, so an occupied
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <vector>
 
 inline constexpr std::int16_t largest_table_size = 50;
 inline constexpr std::int16_t smallest_table_size = 13;
@@ -54,40 +56,51 @@ struct record_insertion {
     std::int16_t stored_slot() const { return tried[static_cast<std::size_t>(probes - 1)]; }
 };
 
-// One pass of the sweep over an open file at one table size, a record at a time. The
-// pass starts by clearing its slots; each insert_next reads one record and inserts it,
-// counting a try for every probe; finish writes the pass's line and closes the file.
-// The slots are the program-wide table, so one pass runs at a time.
+// The records of the open `file` up to the terminating one, in the file's order. The
+// terminating record is read in full (a fault in its fields is fatal) but not kept, and
+// nothing after it is read; the file is then closed. Throws fatal_error as the field
+// reader does, or std::bad_alloc.
+std::vector<key_record> read_records(data_file& file);
+
+// One pass of the sweep over the records read, at one table size, a record at a time.
+// The pass starts by clearing its slots; each insert_next inserts the next record,
+// counting a try for every probe; finish writes the pass's line. The slots are the
+// program-wide table, so one pass runs at a time.
 class hash_pass {
 public:
     // Clears slots 1 to table_size and starts the count of tries at 0.
-    // REQUIRES: 1 <= table_size <= 50; `file` outlives the pass.
-    hash_pass(data_file& file, std::int16_t table_size);
+    // REQUIRES: 1 <= table_size <= 50; `records` outlives the pass; no record has a
+    // zero key field.
+    hash_pass(std::span<const key_record> records, std::int16_t table_size);
 
-    // Reads the next record and inserts it by linear probing into the pass's slots;
-    // once the terminating record has been read (it is not inserted), returns none
-    // and reads nothing more. Throws fatal_error as the field reader does.
+    // Inserts the next record by linear probing into the pass's slots; once every
+    // record is in, returns none.
     std::optional<record_insertion> insert_next();
 
-    // Writes the line "Total tries / array size = ..." to `out`, closes the file and
-    // returns the pass's tries, one for every probe made (wrapped like any Integer).
+    // Writes the line "Total tries / array size = ..." to `out` and returns the pass's
+    // tries, one for every probe made (wrapped like any Integer).
     // REQUIRES: out is not null; insert_next has returned none.
     std::int16_t finish(std::FILE* out);
 
     std::int16_t table_size() const { return table_size_; }
 
 private:
-    data_file* file_;
+    std::span<const key_record> records_;
+    std::size_t next_ = 0;
     std::int16_t table_size_;
     std::int16_t tries_ = 0;
-    bool ended_ = false;
 };
 
-// One whole pass over the open `file` at `table_size` slots (hash_pass): clears the
-// slots of the pass, inserts every record up to the terminating one, writes the
-// pass's line to `out` and closes the file. Returns the pass's tries. Starts from
-// fresh pass state, so it can run any number of times. Throws fatal_error as the
-// field reader does, before the line is written.
+// One whole pass over `records` at `table_size` slots (hash_pass): clears the slots of
+// the pass, inserts each record, writes the pass's line to `out` and returns the pass's
+// tries. Starts from fresh pass state, so it can run any number of times over the same
+// records.
+// REQUIRES: out is not null; 1 <= table_size <= 50; no record has a zero key field.
+std::int16_t sweep_pass(std::FILE* out, std::span<const key_record> records,
+                        std::int16_t table_size);
+
+// One pass over the records of the open `file` (read_records, then the pass above).
+// Throws fatal_error as the field reader does, before the line is written.
 // REQUIRES: out is not null; 1 <= table_size <= 50.
 std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size);
 

@@ -119,23 +119,25 @@ void run_command_loop(const command_actions& actions) {
 std::optional<std::int16_t> read_item(std::FILE* in, std::FILE* out) {
     assert(in != nullptr && out != nullptr);
     // A number typed at the terminal is typed as a line, with the terminal's own line
-    // editing and echo.
-    console_line_mode();
+    // editing and echo, and read through the console, which reads no further than the
+    // line's end.
+    character_source* const typed = console_line_mode(in);
     std::fprintf(out, "   New item:  ");
-    const std::optional<std::int16_t> number = scan_integer(in);
+    stream_source from_stream(in);
+    character_source* const source = typed != nullptr ? typed : &from_stream;
+    const std::optional<std::int16_t> number = scan_integer(*source);
     if (!number) {
         // What stopped the scan and the rest of its line go, so that the next add
-        // waits for a new line; at the end of the input there is nothing to discard.
-        if (std::feof(in) == 0 && std::ferror(in) == 0) {
-            int character = 0;
-            do {
-                character = std::getc(in);
-            } while (character != '\n' && character != EOF);
-        }
+        // waits for a new line; at the end of the input there is nothing to discard,
+        // and the end is met again at once.
+        int character = 0;
+        do {
+            character = source->next();
+        } while (character != '\n' && character != EOF);
         std::fprintf(out, "   Not a number!\n");
     }
     // On a terminal the end of input is one Ctrl-D, not a lasting state.
-    std::clearerr(in);
+    source->clear_end();
     return number;
 }
 

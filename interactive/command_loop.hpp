@@ -98,7 +98,8 @@ command_step carry_out_command(const command_actions& actions, command_code comm
 std::optional<std::int16_t> add_item(const command_actions& actions, std::FILE* in, std::FILE* out);
 
 // Gives the console its line mode for the number (console_line_mode), writes
-// "   New item:  " to `out` and scans one number from `in` (scan_integer).
+// "   New item:  " to `out` and scans one number from `in` (scan_integer), or from the
+// console's reader of typed lines when `in` is standard input typed at the terminal.
 // When no number comes it discards the rest of the line that stopped the scan, writes
 // "   Not a number!\n" and gives nothing. The end of `in` is not kept: on a terminal the
 // next call reads a new line, on a file that has ended it meets the end again at once.

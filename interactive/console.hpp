@@ -9,15 +9,25 @@
 //
 // Invariants: from the first key_read the terminal stays in single-key mode, between
 // two key_reads as well, so that every byte that arrives (keys typed ahead, a paste)
-// is a key, read in turn and echoed once by key_read. The terminal holds the user's
-// settings whenever the program scans a number typed on it (from console_line_mode to
-// the next key_read), is stopped, or ends: normally, through exit, or by a signal from
-// outside that can be caught. The user's settings are those the terminal had when
-// single-key mode was taken, and, once the program is continued after a stop, those
-// it has then, so that a change the user makes while the program is stopped is kept.
+// is a key, read in turn and echoed once by key_read, unless it belongs to a number's
+// line: bytes that arrived before a number typed at the terminal is asked for, up to
+// and including the first line end among them, are that number's line, read and
+// echoed by the console as the number is scanned. The terminal holds the user's
+// settings whenever the program waits for the rest of a number typed on it (from the
+// moment nothing typed ahead is left until that line's end has been read; single-key
+// mode is back before anything else is read or written), is stopped, or ends:
+// normally, through exit, or by a signal from outside that can be caught. The user's
+// settings are those the terminal had when single-key mode was taken, and, once the
+// program is continued after a stop, those it has then, so that a change the user
+// makes while the program is stopped is kept. A stop that a continue follows does
+// not happen if the continue comes before the stop can take effect.
 // The console never takes standard input, output or error for itself: with one of
 // them closed, the standard streams fail as they would without a console.
 #pragma once
+
+#include "interactive/number_scan.hpp"
+
+#include <cstdio>
 
 // key_read's result when no key can come: there is no console, or it has hung up or
 // fails.
@@ -34,9 +44,15 @@ void console_open();
 // it yet, and leaves it on when it returns.
 int key_read();
 
-// Call before a number is read from standard input. When standard input is a terminal
-// (the user types the number), gives the console the user's settings back, with their
-// line editing and echo, until the next key_read. When the numbers come from a file or
-// a pipe, single-key mode stays on, so that keys typed meanwhile stay keys. Cannot
-// fail; does nothing without a console.
-void console_line_mode();
+// Call before a number is read from `in`. When `in` is standard input and standard
+// input is the terminal the keys come from (the user types the number), gives the
+// source the number is to be scanned from: the console's reader of the lines typed
+// there, which first takes what was typed ahead, then gives the user's settings back
+// for the rest of the line, with their line editing and echo, and takes single-key
+// mode again as soon as the line's end has been read. It reads no further than the
+// line's end, so what arrives after it stays keys; the rest of the line after a
+// number stays for the next number. Otherwise gives nullptr, and the number is read
+// from `in` itself; when the numbers come from a file or a pipe, single-key mode stays
+// on, so that keys typed meanwhile stay keys. Cannot fail; gives nullptr without a
+// console.
+character_source* console_line_mode(const std::FILE* in);

@@ -103,8 +103,9 @@ int key_read() {
     return key;
 }
 
-void console_line_mode() {
+character_source* console_line_mode(const std::FILE* /*in*/) {
     if (console_input != INVALID_HANDLE_VALUE && numbers_typed) {
         leave_single_key_mode();
     }
+    return nullptr;
 }

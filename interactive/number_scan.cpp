@@ -16,19 +16,18 @@ bool is_digit(int character) {
 
 }  // namespace
 
-std::optional<std::int16_t> scan_integer(std::FILE* in) {
-    assert(in != nullptr);
-    int character = std::getc(in);
+std::optional<std::int16_t> scan_integer(character_source& in) {
+    int character = in.next();
     while (is_space(character)) {
-        character = std::getc(in);
+        character = in.next();
     }
     const bool negative = character == '-';
     if (character == '-' || character == '+') {
-        character = std::getc(in);
+        character = in.next();
     }
     if (!is_digit(character)) {
         if (character != EOF) {
-            std::ungetc(character, in);
+            in.put_back(character);
         }
         return std::nullopt;
     }
@@ -37,10 +36,10 @@ std::optional<std::int16_t> scan_integer(std::FILE* in) {
     std::uint32_t value = 0;
     while (is_digit(character)) {
         value = (value * 10u + static_cast<std::uint32_t>(character - '0')) & 0xFFFFu;
-        character = std::getc(in);
+        character = in.next();
     }
     if (character != EOF) {
-        std::ungetc(character, in);
+        in.put_back(character);
     }
     if (negative) {
         value = (0u - value) & 0xFFFFu;
@@ -48,4 +47,10 @@ std::optional<std::int16_t> scan_integer(std::FILE* in) {
     // The conversion of a value above 32767 to the signed type is defined (modulo 2^16)
     // since C++20.
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
+
+std::optional<std::int16_t> scan_integer(std::FILE* in) {
+    assert(in != nullptr);
+    stream_source source(in);
+    return scan_integer(source);
 }

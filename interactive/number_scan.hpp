@@ -12,6 +12,40 @@
 #include <cstdio>
 #include <optional>
 
+// Where a scan takes its characters from, as a stream gives them: next() yields the
+// next character, 0 to 255, or EOF at the end of the input (and again at every call
+// until clear_end); put_back(c) makes the next next() yield c again, for the one
+// character next() yielded last; clear_end() forgets an end that was met, so that the
+// next next() reads on (on a terminal the end of the input is one Ctrl-D).
+class character_source {
+public:
+    virtual int next() = 0;
+    virtual void put_back(int character) = 0;
+    virtual void clear_end() = 0;
+
+protected:
+    character_source() = default;
+    character_source(const character_source&) = default;
+    character_source& operator=(const character_source&) = default;
+    ~character_source() = default;
+};
+
+// A stream as a character_source: getc, ungetc and clearerr.
+class stream_source final : public character_source {
+public:
+    // REQUIRES: `in` is a readable stream that outlives the object.
+    explicit stream_source(std::FILE* in) : in_(in) {}
+    int next() override { return std::getc(in_); }
+    void put_back(int character) override { std::ungetc(character, in_); }
+    void clear_end() override { std::clearerr(in_); }
+
+private:
+    std::FILE* in_;
+};
+
+// Scans one number from `in`, as below.
+std::optional<std::int16_t> scan_integer(character_source& in);
+
 // Scans one number from `in`. Gives nothing when no digit comes: the stream ended (or
 // failed) first, or the first character after the white space and the sign cannot be
 // part of a number; that character stays unread, the sign is used up.

@@ -290,9 +290,11 @@ program_pictures draw_probe_table() {
 program_pictures draw_sweep(const sweep_file_opener& open_file) {
     step_output output;
     std::vector<drawn_pass> passes;
+    // The file is read once, as the program reads it, and every pass runs over its
+    // records.
+    const std::vector<key_record> records = read_records(*open_file());
     for (int size = largest_table_size; size >= smallest_table_size; --size) {
-        const std::unique_ptr<data_file> file = open_file();
-        hash_pass pass(*file, static_cast<std::int16_t>(size));
+        hash_pass pass(records, static_cast<std::int16_t>(size));
         drawn_pass drawn;
         drawn.table_size = pass.table_size();
         int record_number = 0;

@@ -17,11 +17,11 @@
 // the table dump is printed after the last.
 program_pictures draw_probe_table();
 
-// Opens the sweep's Data file afresh, once for each pass, as hash_sweep does.
+// Opens the sweep's Data file, which is read once, as hash_sweep reads it.
 using sweep_file_opener = std::function<std::unique_ptr<data_file>()>;
 
-// Runs hash_sweep's passes, from table size 50 down to 13, over the files that
-// `open_file` gives, a record at a time (hash_pass). Three passes are drawn insertion
+// Reads the records of the file that `open_file` gives and runs hash_sweep's passes
+// over them, from table size 50 down to 13, a record at a time (hash_pass). Three passes are drawn insertion
 // by insertion: the first, the last, and the first of those with the most tries; each
 // run of passes between them is one picture of their tries. Each picture's `printed`
 // is what its passes printed. Throws fatal_error as the passes do.

@@ -188,11 +188,12 @@ class HashPassSteps : public testing::TestWithParam<insertion_case> {};
 
 // A pass record by record: each insertion returns the slots it tried, its home slot
 // first and the slot it was stored in last; the pass then prints the line of
-// sweep_pass over the same file, its tries the count of every slot tried.
+// sweep_pass over the same records, its tries the count of every slot tried.
 TEST_P(HashPassSteps, EachInsertionReturnsTheSlotsTried) {
     const insertion_case& c = GetParam();
     data_file file("TRIANG.DAT", bytes_of(c.text));
-    hash_pass pass(file, c.size);
+    const std::vector<key_record> records = read_records(file);
+    hash_pass pass(records, c.size);
     std::vector<std::vector<std::int16_t>> tried;
     std::vector<bool> overwrote;
     int tries = 0;
@@ -237,6 +238,25 @@ TEST(SweepPassState, EachPassStartsFromAnEmptyTable) {
     run_pass(copies(14, "1 2 3 9\n") + terminator, 13);
     EXPECT_EQ(run_pass("1 2 3 9\n" + terminator, 13).tries, 1);
     EXPECT_EQ(run_pass("1 2 3 9\n" + terminator, 50).tries, 1);
+}
+
+// The records read once serve every pass: each size gives the line and the tries
+// that a pass reading the file afresh gives, and nothing after the terminating record
+// is kept.
+TEST(SweepPassState, RecordsReadOnceServeEveryPass) {
+    const std::string text = worked_example + "123456789";
+    data_file file("TRIANG.DAT", bytes_of(text));
+    const std::vector<key_record> records = read_records(file);
+    EXPECT_EQ(records.size(), 4U);
+    for (int size = largest_table_size; size >= smallest_table_size; --size) {
+        const auto table_size = static_cast<std::int16_t>(size);
+        std::int16_t tries = 0;
+        const std::string line =
+            printed_text([&](std::FILE* out) { tries = sweep_pass(out, records, table_size); });
+        const pass_result afresh = run_pass(text, table_size);
+        EXPECT_EQ(tries, afresh.tries) << "size " << size;
+        EXPECT_EQ(line, afresh.line) << "size " << size;
+    }
 }
 
 // The terminating record is read in full: its data field must be there.

@@ -41,8 +41,9 @@ int key_read() {
     return code;
 }
 
-void console_line_mode() {
+character_source* console_line_mode(const std::FILE* /*in*/) {
     console_calls += 'l';
+    return nullptr;
 }
 
 namespace {

@@ -37,7 +37,17 @@
 //   burst N TEXT US  wait as for key, then type TEXT N times, one byte a write, each
 //                  byte 0 to US microseconds after the one before (the pauses step
 //                  through that range, the same in every run), as a paste, a script or
-//                  a fast typist sends keys; each byte is answered by its own prompt
+//                  a fast typist sends keys; each byte is answered by its own prompt,
+//                  but for the number lines in TEXT: <LINE> is a line typed for "New
+//                  item:", its Enter (\r) written inside the brackets. A line inside a
+//                  round is part of the paste. A round that begins with a line waits for
+//                  the program's "   New item:  " in line mode (as line does) instead
+//                  and types the line. Its Enter comes while the program is stopped
+//                  (SIGSTOP), and once it is echoed the terminal's output is held back
+//                  (as by Ctrl-S) and the program continued: it can read the line end
+//                  but not answer it, and the terminal must be in single-key mode
+//                  again before the output goes on. The rest of the round follows at
+//                  once, right behind the line end
 //   line TEXT      wait until the program waits at a fresh "   New item:  " with the
 //                  terminal in line mode and in the user's settings (see stop), then
 //                  type TEXT and Enter
@@ -59,11 +69,16 @@
 //                  background. It stays stopped for the stty and continue lines after
 //   continue       give the terminal back to the program and send SIGCONT; single-key
 //                  mode must come back, the program still waiting for its key
+//   blink N US     N times: wait as for key, then send SIGTSTP and, 0 to US
+//                  microseconds later (stepping through that range as burst's pauses
+//                  do), SIGCONT, as `kill -TSTP PID; kill -CONT PID` from elsewhere
+//                  does, keeping the terminal with the program; the program must then
+//                  run again in single-key mode and not be left stopped
 //   storm N TEXT   N times: wait as for key, press the key TEXT and at once (after a
 //                  delay that varies from round to round) stop and continue the program
 //                  as above, checking the terminal each time it is stopped
 // TEXT is taken literally except for the escapes \e (escape), \r, \n, \t, \s (blank),
-// \\ and \xHH.
+// \\ and \xHH (\x3c and \x3e for < and > in a burst).
 //
 // The case passes when the program ends after the last action (with the expected
 // status, or by the signal sent), its standard error is as expected, the transcript

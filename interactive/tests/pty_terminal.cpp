@@ -387,19 +387,77 @@ private:
     // before. The pause is waited out on the clock, since a sleep lasts longer than
     // the shortest pauses. The k-th pause is (37 k) mod (most_pause_us + 1)
     // microseconds: the step of 37 spreads the pauses of even a short burst over the
-    // whole range, the same in every run.
-    void send_burst(const action& next) const {
+    // whole range, the same in every run. A round that begins with a number line waits
+    // for its "New item:" prompt, types the line's Enter with send_enter_held, and the
+    // byte after the line follows at once.
+    bool send_burst(const action& next, const std::string& where) {
         const auto pauses = static_cast<long long>(next.most_pause_us) + 1;
+        const std::size_t leading_line = leading_line_length(next);
         long long sent = 0;
         for (int round = 0; round < next.rounds; ++round) {
-            for (const char byte : next.text) {
-                const long long until = now_us() + (sent * 37) % pauses;
-                while (sent > 0 && now_us() < until) {
+            const std::string at = " (round " + std::to_string(round + 1) + ", " + where.substr(2);
+            std::size_t line_from = raw_.size();
+            for (std::size_t i = 0; i < next.text.size(); ++i) {
+                if (leading_line > 0 && i == 0) {
+                    if (round > 0 && !wait_for_item_prompt(at)) {
+                        return false;
+                    }
+                    line_from = raw_.size();
                 }
-                send(std::string(1, byte));
+                if (leading_line > 0 && i + 1 == leading_line) {
+                    if (!send_enter_held(next.text[i], line_from, leading_line, at)) {
+                        return false;
+                    }
+                    ++sent;
+                    continue;
+                }
+                if (i != leading_line || leading_line == 0) {
+                    const long long until = now_us() + (sent * 37) % pauses;
+                    while (sent > 0 && now_us() < until) {
+                    }
+                }
+                send(std::string(1, next.text[i]));
                 ++sent;
             }
         }
+        return true;
+    }
+
+    // Types `enter`, the last byte of a number line begun at raw_'s size `line_from`
+    // and `length` bytes long, so that the program cannot answer the line before the
+    // harness has looked at the terminal: the program is stopped (SIGSTOP) while the
+    // terminal takes the byte in and echoes the line, the terminal's output is then
+    // held back (as by Ctrl-S) and the program continued. It has read the line end
+    // and cannot write its answer yet, so the terminal must be in single-key mode
+    // again at once; then the output goes on.
+    bool send_enter_held(char enter, std::size_t line_from, std::size_t length,
+                         const std::string& where) {
+        kill(child_, SIGSTOP);
+        if (!wait_until_stopped_by(SIGSTOP, where)) {
+            return false;
+        }
+        send(std::string(1, enter));
+        // The echo shows one character a byte, Enter as a line end.
+        if (!wait_for("the echo of the number line" + where,
+                      [&] { return read_as_shown(raw_.substr(line_from)).size() >= length; })) {
+            return false;
+        }
+        tcflow(slave_, TCOOFF);
+        kill(child_, SIGCONT);
+        const bool back = wait_for("single-key mode right behind the number line" + where,
+                                   [&] { return single_key_mode(); });
+        tcflow(slave_, TCOON);
+        return back;
+    }
+
+    // The length of the number line a burst's rounds begin with, 0 when they begin
+    // with a key.
+    static std::size_t leading_line_length(const action& next) {
+        std::size_t length = 0;
+        while (length < next.text.size() && next.in_line[length]) {
+            ++length;
+        }
+        return length;
     }
 
     // Runs `stty ARGS...` on the terminal from the harness's process group, which holds
@@ -482,6 +540,34 @@ private:
         }
     }
 
+    // True while the program is stopped. The system keeps a stop to report only until
+    // the program is continued, so a stop seen here came after the last continue.
+    bool stopped_now() const {
+        int status = 0;
+        return !exited_ && waitpid(child_, &status, WNOHANG | WUNTRACED) == child_ &&
+               WIFSTOPPED(status);
+    }
+
+    // One round of blink: a stop and, `pause_us` later, a continue, sent from outside
+    // with the program kept in the foreground; then the program must run at its prompt
+    // in single-key mode again. A stop that comes after the continue leaves the
+    // program stopped with the terminal in the user's settings: the round fails, at
+    // once when the stop is seen, at the latest after the harness's wait.
+    bool stop_and_continue(long long pause_us, const std::string& where) {
+        kill(child_, SIGTSTP);
+        const long long until = now_us() + pause_us;
+        while (now_us() < until) {
+        }
+        kill(child_, SIGCONT);
+        return wait_for("the program running in single-key mode after the continue" + where, [&] {
+            if (stopped_now()) {
+                result_.failure = "the program stayed stopped after the continue" + where;
+                return true;
+            }
+            return single_key_mode();
+        });
+    }
+
     void continue_program() {
         tcsetpgrp(slave_, child_);
         kill(child_, SIGCONT);
@@ -520,13 +606,28 @@ private:
             keys_sent_ += next.text.size();
             send(next.text);
             return true;
-        case action_kind::burst:
-            if (!wait_for_key_prompt(where)) {
+        case action_kind::burst: {
+            const bool begins_with_a_line = next.in_line.front();
+            if (!(begins_with_a_line ? wait_for_item_prompt(where) : wait_for_key_prompt(where))) {
                 return false;
             }
-            keys_sent_ += next.text.size() * static_cast<std::size_t>(next.rounds);
-            send_burst(next);
+            const auto rounds = static_cast<std::size_t>(next.rounds);
+            const auto line_bytes = static_cast<std::size_t>(
+                std::count(next.in_line.begin(), next.in_line.end(), true));
+            keys_sent_ += (next.text.size() - line_bytes) * rounds;
+            if (!send_burst(next, where)) {
+                return false;
+            }
+            // The prompts of the lines pasted inside a round are answered by the burst.
+            if (!begins_with_a_line) {
+                for (std::size_t i = 0; i < next.text.size(); ++i) {
+                    if (next.in_line[i] && (i + 1 == next.text.size() || !next.in_line[i + 1])) {
+                        item_prompts_answered_ += rounds;
+                    }
+                }
+            }
             return true;
+        }
         case action_kind::signal:
             if (!wait_for_key_prompt(where)) {
                 return false;
@@ -560,6 +661,17 @@ private:
             continue_program();
             return wait_for("single-key mode after the continue" + where,
                             [&] { return single_key_mode(); });
+        case action_kind::blink:
+            for (int round = 0; round < next.rounds; ++round) {
+                const std::string at =
+                    " (round " + std::to_string(round + 1) + ", " + where.substr(2);
+                const long long pause_us = (round * 37LL) % (next.most_pause_us + 1LL);
+                if (!wait_for_key_prompt(at) || !stop_and_continue(pause_us, at) ||
+                    !result_.failure.empty()) {
+                    return false;
+                }
+            }
+            return true;
         case action_kind::storm:
             for (int round = 0; round < next.rounds; ++round) {
                 const std::string at =

@@ -16,6 +16,33 @@ std::vector<std::string> words_of(const std::string& text) {
     return words;
 }
 
+// A burst's TEXT: keys, and number lines between < and >, each ending in its Enter.
+void read_burst_text(const std::string& text, int line, action& into) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const bool in_line = text[at] == '<';
+        const std::size_t end = in_line ? text.find('>', at) : text.find('<', at);
+        if (in_line && end == std::string::npos) {
+            throw script_error(line, "a number line without its >");
+        }
+        const std::string part =
+            in_line ? text.substr(at + 1, end - at - 1) : text.substr(at, end - at);
+        const std::string bytes = decode_text(part, line);
+        if (in_line && (bytes.empty() || bytes.back() != '\r')) {
+            throw script_error(line, "a number line ends with its Enter, \\r");
+        }
+        if (!in_line && part.find('>') != std::string::npos) {
+            throw script_error(line, "a > without its <");
+        }
+        into.text += bytes;
+        into.in_line.insert(into.in_line.end(), bytes.size(), in_line);
+        at = end == std::string::npos ? text.size() : end + (in_line ? 1 : 0);
+    }
+    if (into.text.empty()) {
+        throw script_error(line, "burst takes at least one byte");
+    }
+}
+
 long long count_from(const std::string& word, int line) {
     char* end = nullptr;
     const long long value = std::strtoll(word.c_str(), &end, 10);
@@ -70,7 +97,8 @@ action read_action(const std::string& word, const std::string& rest,
     } else if (word == "burst" && words.size() == 3) {
         next.kind = action_kind::burst;
         next.rounds = static_cast<int>(count_from(words[0], line));
-        next.text = decode_text(words[1], line);
+        next.text.clear();
+        read_burst_text(words[1], line, next);
         next.most_pause_us = static_cast<int>(count_from(words[2], line));
     } else if (word == "stty" && !words.empty()) {
         next.kind = action_kind::stty;
@@ -85,6 +113,11 @@ action read_action(const std::string& word, const std::string& rest,
         next.kind = action_kind::background;
     } else if (word == "continue" && rest.empty()) {
         next.kind = action_kind::resume;
+    } else if (word == "blink" && words.size() == 2) {
+        next.kind = action_kind::blink;
+        next.text.clear();
+        next.rounds = static_cast<int>(count_from(words[0], line));
+        next.most_pause_us = static_cast<int>(count_from(words[1], line));
     } else if (word == "storm" && words.size() == 2) {
         next.kind = action_kind::storm;
         next.rounds = static_cast<int>(count_from(words[0], line));

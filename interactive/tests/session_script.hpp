@@ -11,9 +11,10 @@
 //     memory limit MB | ignore NAME
 //   actions:
 //     key TEXT | keys TEXT | burst N TEXT US | line TEXT | eof | signal NAME... |
-//     send NAME | stop | stty ARGS... | bg | continue | storm N TEXT
+//     send NAME | stop | stty ARGS... | bg | continue | blink N US | storm N TEXT
 // TEXT is taken literally except for the escapes \e (escape), \r, \n, \t, \s (blank),
-// \\ and \xHH. A signal NAME is one the caller's signal_number knows. Nothing follows
+// \\ and \xHH; a burst's TEXT may also hold number lines between < and >, each ending
+// in its Enter (\r). A signal NAME is one the caller's signal_number knows. Nothing follows
 // a signal action, and stty and bg come between a stop and its continue.
 #pragma once
 
@@ -24,7 +25,7 @@
 
 // clang-format off
 enum class action_kind {
-    key, keys, burst, line, eof, signal, send, stop, stty, background, resume, storm
+    key, keys, burst, line, eof, signal, send, stop, stty, background, resume, blink, storm
 };
 // clang-format on
 
@@ -34,7 +35,9 @@ struct action {
     std::vector<int> signal_numbers;
     std::vector<std::string> words;  // stty's arguments
     int rounds = 0;
-    int most_pause_us = 0;  // burst: the longest pause between two bytes
+    int most_pause_us = 0;  // burst, blink: the longest pause between two bytes or signals
+    // burst: for each byte of `text`, whether it belongs to a number line (<LINE>)
+    std::vector<bool> in_line = {};
     int script_line = 0;
     std::string written = {};  // the line as the script has it
 };

@@ -56,8 +56,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadScript, testing::Values(
     read_case{"stop_stty_continue", "key a\nstop\nstty -echo\ncontinue\neof\n",
               {action_kind::key, action_kind::stop, action_kind::stty, action_kind::resume,
                action_kind::eof},
-              {"a", "", "", "", ""}, {1, 2, 3, 4, 5}}),
+              {"a", "", "", "", ""}, {1, 2, 3, 4, 5}},
+    read_case{"burst_with_a_number_line_and_blink", "burst 2 a<5\\r>s 1\nblink 9 80\n",
+              {action_kind::burst, action_kind::blink}, {"a5\rs", ""}, {1, 2}}),
     [](const testing::TestParamInfo<read_case>& param_info) { return param_info.param.name; });
+
+// A burst's number lines are told apart from its keys, byte by byte.
+TEST(ReadScript, BurstKnowsItsNumberLines) {
+    const session_script script = read_script("burst 1 ab<12\\r>c 5\n", test_signal);
+    ASSERT_EQ(script.actions.size(), 1U);
+    const action& burst = script.actions[0];
+    EXPECT_EQ(burst.text, "ab12\rc");
+    EXPECT_EQ(burst.in_line, (std::vector<bool>{false, false, true, true, true, false}));
+    EXPECT_EQ(burst.rounds, 1);
+    EXPECT_EQ(burst.most_pause_us, 5);
+}
 // clang-format on
 
 TEST(ReadScript, SetUpLinesAndSignalsByTheCallersNames) {
@@ -116,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenScript, testing::Values(
     broken_case{"stty_while_running", "key a\nstty sane\n", 2,
                 "stty and bg come between a stop and its continue"},
     broken_case{"count_not_a_number", "memory limit lots\n", 1,
-                "expected a count, found \"lots\""}),
+                "expected a count, found \"lots\""},
+    broken_case{"number_line_without_its_end", "burst 1 a<5\\r 1\n", 1, "a number line without its >"},
+    broken_case{"number_line_without_its_enter", "burst 1 a<5> 1\n", 1,
+                "a number line ends with its Enter, \\r"},
+    broken_case{"end_without_its_start", "burst 1 a5> 1\n", 1, "a > without its <"}),
     [](const testing::TestParamInfo<broken_case>& param_info) { return param_info.param.name; });
 // clang-format on
 
