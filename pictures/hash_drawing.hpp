@@ -21,8 +21,8 @@ program_pictures draw_probe_table();
 using sweep_file_opener = std::function<std::unique_ptr<data_file>()>;
 
 // Reads the records of the file that `open_file` gives and runs hash_sweep's passes
-// over them, from table size 50 down to 13, a record at a time (hash_pass). Three passes are drawn insertion
-// by insertion: the first, the last, and the first of those with the most tries; each
-// run of passes between them is one picture of their tries. Each picture's `printed`
-// is what its passes printed. Throws fatal_error as the passes do.
+// over them, from table size 50 down to 13, a record at a time (hash_pass). Three passes are drawn
+// insertion by insertion: the first, the last, and the first of those with the most tries; each run
+// of passes between them is one picture of their tries. Each picture's `printed` is what its passes
+// printed. Throws fatal_error as the passes do.
 program_pictures draw_sweep(const sweep_file_opener& open_file);
