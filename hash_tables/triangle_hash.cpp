@@ -117,7 +117,7 @@ std::optional<record_insertion> hash_pass::insert_next() {
     return insertion;
 }
 
-std::int16_t hash_pass::finish(std::FILE* out) {
+std::int16_t hash_pass::finish(std::FILE* out) const {
     assert(out != nullptr);
     std::fprintf(out, "Total tries / array size = %3d%3d%7.2f\n", tries_, table_size_,
                  tries_ / ratio_divisor);

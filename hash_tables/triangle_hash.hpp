@@ -80,7 +80,7 @@ public:
     // Writes the line "Total tries / array size = ..." to `out` and returns the pass's
     // tries, one for every probe made (wrapped like any Integer).
     // REQUIRES: out is not null; insert_next has returned none.
-    std::int16_t finish(std::FILE* out);
+    std::int16_t finish(std::FILE* out) const;
 
     std::int16_t table_size() const { return table_size_; }
 
