@@ -2,8 +2,7 @@
 # gives it: the build takes exactly the lines the scripts take, and a line the reader
 # refuses stops configure with the reader's own line. Editing the list (or the reader)
 # configures again at the next build. Sets LISTED_PROGRAMS (in the list's order, the
-# order of reading), PROGRAM_COUNT, PROGRAM_GROUPS (each group once, in the same order)
-# and, for each NAME, PROGRAM_FOLDER_NAME, PROGRAM_KIND_NAME, PROGRAM_DATA_NAME,
+# order of reading), PROGRAM_COUNT and, for each NAME, PROGRAM_FOLDER_NAME, PROGRAM_KIND_NAME, PROGRAM_DATA_NAME,
 # PROGRAM_GROUP_NAME, PROGRAM_SESSION_NAME and PROGRAM_DESCRIPTION_NAME.
 # PROGRAMS_SUMMARY is the one-line summary of the packages and of the overview page,
 # with the number of programs taken from the list.
@@ -29,7 +28,6 @@ if(NOT reader_status EQUAL 0)
   message(FATAL_ERROR "${reader_error}")
 endif()
 set(LISTED_PROGRAMS "")
-set(PROGRAM_GROUPS "")
 # One row a line, columns apart by a tab; the description, last, may hold anything
 # but a line end, so the rows are taken apart by position, never as a CMake list.
 while(NOT program_rows STREQUAL "")
@@ -46,9 +44,6 @@ while(NOT program_rows STREQUAL "")
   set(PROGRAM_GROUP_${name} ${CMAKE_MATCH_5})
   set(PROGRAM_SESSION_${name} ${CMAKE_MATCH_6})
   set(PROGRAM_DESCRIPTION_${name} "${CMAKE_MATCH_7}")
-  if(NOT CMAKE_MATCH_5 IN_LIST PROGRAM_GROUPS)
-    list(APPEND PROGRAM_GROUPS ${CMAKE_MATCH_5})
-  endif()
 endwhile()
 list(LENGTH LISTED_PROGRAMS PROGRAM_COUNT)
 set(PROGRAMS_SUMMARY "${PROGRAM_COUNT} ${PROJECT_DESCRIPTION}")

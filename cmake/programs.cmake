@@ -65,6 +65,14 @@ function(programs_of_this_folder variable)
   set(${variable} ${programs} PARENT_SCOPE)
 endfunction()
 
+# add_missing_test(NAME LABEL MESSAGE): a test that fails with MESSAGE on standard
+# error, for something not written yet (a page, a case, a drawing): the build goes on
+# and the test says which file to write.
+function(add_missing_test name label message)
+  add_test(NAME ${name} COMMAND sh -c "echo '${message}' >&2; exit 1")
+  set_tests_properties(${name} PROPERTIES LABELS ${label})
+endfunction()
+
 # The host's valgrind checks programs of the host only: a cross build (Windows, another
 # processor) has no memcheck tests.
 set(MEMCHECK_TESTS OFF)
@@ -76,9 +84,8 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT SANITIZE)
     message(STATUS "valgrind not found: the memcheck tests are left out "
                    "(Debian, Ubuntu: apt-get install valgrind)")
     # So that `ctest -L memcheck` says why instead of finding nothing.
-    add_test(NAME memcheck.valgrind_not_found
-      COMMAND sh -c "echo 'valgrind was not found when this build was configured: install it and configure again' >&2; exit 1")
-    set_tests_properties(memcheck.valgrind_not_found PROPERTIES LABELS memcheck)
+    add_missing_test(memcheck.valgrind_not_found memcheck
+      "valgrind was not found when this build was configured: install it and configure again")
   endif()
 endif()
 
@@ -241,9 +248,7 @@ function(check_program_list)
       else()
         set(where "${PROGRAM_FOLDER_${name}}/tests/sessions/${name}/CASE/")
       endif()
-      add_test(NAME cases_missing.${name}
-        COMMAND sh -c "echo '${name} has no test case: add one as ${where}' >&2; exit 1")
-      set_tests_properties(cases_missing.${name} PROPERTIES LABELS golden)
+      add_missing_test(cases_missing.${name} golden "${name} has no test case: add one as ${where}")
     endif()
   endforeach()
   if(BUILD_TESTING)

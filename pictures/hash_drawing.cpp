@@ -287,12 +287,12 @@ program_pictures draw_probe_table() {
     return pictures;
 }
 
-program_pictures draw_sweep(const sweep_file_opener& open_file) {
+program_pictures draw_sweep(data_file& file) {
     step_output output;
     std::vector<drawn_pass> passes;
     // The file is read once, as the program reads it, and every pass runs over its
     // records.
-    const std::vector<key_record> records = read_records(*open_file());
+    const std::vector<key_record> records = read_records(file);
     for (int size = largest_table_size; size >= smallest_table_size; --size) {
         hash_pass pass(records, static_cast<std::int16_t>(size));
         drawn_pass drawn;

@@ -8,21 +8,15 @@
 #include "field_reader/data_file.hpp"
 #include "pictures/program_drawing.hpp"
 
-#include <functional>
-#include <memory>
-
 // Inserts hash_probe's four entries (insert_probe_entry) into the cleared table, a
 // picture an insertion: the entry with its home slot worked out, an arrow to each slot
 // tried, the five slots after it. Each picture's `printed` is the insertion's log line;
 // the table dump is printed after the last.
 program_pictures draw_probe_table();
 
-// Opens the sweep's Data file, which is read once, as hash_sweep reads it.
-using sweep_file_opener = std::function<std::unique_ptr<data_file>()>;
-
-// Reads the records of the file that `open_file` gives and runs hash_sweep's passes
+// Reads the records of the open `file` once, as hash_sweep does, and runs its passes
 // over them, from table size 50 down to 13, a record at a time (hash_pass). Three passes are drawn
 // insertion by insertion: the first, the last, and the first of those with the most tries; each run
 // of passes between them is one picture of their tries. Each picture's `printed` is what its passes
 // printed. Throws fatal_error as the passes do.
-program_pictures draw_sweep(const sweep_file_opener& open_file);
+program_pictures draw_sweep(data_file& file);

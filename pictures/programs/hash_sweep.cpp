@@ -4,8 +4,7 @@
 #include "pictures/hash_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
-#include <memory>
-
 program_pictures pictures_of_hash_sweep(const session_input& /*session*/) {
-    return draw_sweep([] { return std::make_unique<data_file>("TRIANG.DAT"); });
+    data_file file("TRIANG.DAT");
+    return draw_sweep(file);
 }

@@ -8,7 +8,6 @@
 #include "tests/printed_text.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -130,7 +129,8 @@ TEST(ProbePicturesReport, IsTheProgramsReport) {
 }
 
 program_pictures sweep_drawn_from(const std::string& text) {
-    return draw_sweep([&] { return std::make_unique<data_file>("TRIANG.DAT", bytes_of(text)); });
+    data_file file("TRIANG.DAT", bytes_of(text));
+    return draw_sweep(file);
 }
 
 // What every pass of the sweep prints over `text`.
