@@ -61,17 +61,17 @@ const char* record_file() {
     return path.c_str();
 }
 
-void read_records(data_file& file, benchmark::State& state) {
+void read_records(field_reader::data_file& file, benchmark::State& state) {
     double sum = 0.0;
     for (;;) {
         const int look_ahead = file.read_char();
-        if (look_ahead == data_file::end_of_file) {
+        if (look_ahead == field_reader::data_file::end_of_file) {
             break;
         }
         file.push_back(look_ahead);
-        sum += read_real(file);
+        sum += field_reader::read_real(file);
         for (int field = 1; field < fields_per_record; ++field) {
-            sum += read_integer(file);
+            sum += field_reader::read_integer(file);
         }
     }
     benchmark::DoNotOptimize(sum);
@@ -80,9 +80,9 @@ void read_records(data_file& file, benchmark::State& state) {
 
 void fields_in_memory(benchmark::State& state) {
     for (auto _ : state) {
-        data_file file("thredmat.dat", record_bytes());
+        field_reader::data_file file("thredmat.dat", record_bytes());
         for (int field = 0; field < record_count * fields_per_record; ++field) {
-            benchmark::DoNotOptimize(read_field(file));
+            benchmark::DoNotOptimize(field_reader::read_field(file));
         }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(records().size()));
@@ -90,7 +90,7 @@ void fields_in_memory(benchmark::State& state) {
 
 void records_in_memory(benchmark::State& state) {
     for (auto _ : state) {
-        data_file file("thredmat.dat", record_bytes());
+        field_reader::data_file file("thredmat.dat", record_bytes());
         read_records(file, state);
     }
 }
@@ -98,7 +98,7 @@ void records_in_memory(benchmark::State& state) {
 void records_from_file(benchmark::State& state) {
     const char* path = record_file();
     for (auto _ : state) {
-        data_file file(path);
+        field_reader::data_file file(path);
         read_records(file, state);
     }
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 int main() {
-    return run_program("card_tree", [] {
+    return program_entry::run_program("card_tree", [](program_entry::report&) {
         start_deal();
         for (int card = 1; card <= hand_size; ++card) {
             deal_next_card(stdout);

@@ -13,6 +13,8 @@
 #include <io.h>
 #endif
 
+namespace field_reader {
+
 namespace {
 
 std::string with_reason(const char* what, int error) {
@@ -60,7 +62,7 @@ data_file::data_file(const char* name)
 #endif
     } while (descriptor_ < 0 && errno == EINTR);
     if (descriptor_ < 0) {
-        throw fatal_error(name_, with_reason("cannot open", errno));
+        throw program_entry::fatal_error(name_, with_reason("cannot open", errno));
     }
 }
 
@@ -118,7 +120,7 @@ bool data_file::refill() {
         count = ::read(descriptor_, block_.get(), block_size);
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
-        throw fatal_error(name_, with_reason("cannot read", errno));
+        throw program_entry::fatal_error(name_, with_reason("cannot read", errno));
     }
     if (count == 0) {
         ended_ = true;
@@ -128,3 +130,5 @@ bool data_file::refill() {
     limit_ = next_ + count;
     return true;
 }
+
+}  // namespace field_reader

@@ -19,6 +19,8 @@
 #include <span>
 #include <string>
 
+namespace field_reader {
+
 class data_file {
 public:
     static constexpr int end_of_file = -1;
@@ -96,3 +98,5 @@ inline int data_file::read_char() {
         return character;
     }
 }
+
+}  // namespace field_reader

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace field_reader {
+
 namespace {
 
 constexpr std::size_t longest_field = 7;
@@ -77,7 +79,7 @@ std::string quoted_long_field(const field_text& field) {
 [[noreturn]] void fail_in_field(const data_file& file, std::size_t field_line_ends,
                                 const std::string& cause) {
     const std::size_t line = 1 + file.line_ends_read() - field_line_ends;
-    throw fatal_error(file.name() + ":" + std::to_string(line), cause);
+    throw program_entry::fatal_error(file.name() + ":" + std::to_string(line), cause);
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void fail_before_field(const data_file& file) {
@@ -221,3 +223,5 @@ std::int16_t read_integer(data_file& file) {
     const field_text field = read_field(file);
     return convert_integer(field_contents(field));
 }
+
+}  // namespace field_reader

@@ -30,6 +30,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace field_reader {
+
 // One field: its characters from the first position, then zeros. Ten characters, all
 // zero when made, so a field of up to 7 characters is always terminated.
 struct field_text {
@@ -54,3 +56,5 @@ std::int16_t read_integer(data_file& file);
 // The two conversions on their own, for text already in hand, of any length.
 double convert_real(std::string_view text);
 std::int16_t convert_integer(std::string_view text);
+
+}  // namespace field_reader

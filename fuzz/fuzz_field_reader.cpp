@@ -145,17 +145,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The whole input as text in hand, of any length, converted as strtod does.
     const std::string whole(reinterpret_cast<const char*>(data), size);
     if (whole.find_first_of("xXiInN") == std::string::npos) {
-        require(convert_real(whole) == std::strtod(whole.c_str(), nullptr));
+        require(field_reader::convert_real(whole) == std::strtod(whole.c_str(), nullptr));
     }
 
-    data_file file("fields.dat", {data, size});
+    field_reader::data_file file("fields.dat", {data, size});
     model_stream model(data, size);
     for (unsigned turn = 0;; ++turn) {
         const model_field expected = next_model_field(model);
         try {
             switch (turn % 3) {
             case 0: {
-                const field_text field = read_field(file);
+                const field_reader::field_text field = field_reader::read_field(file);
                 require(!expected.text.empty() && expected.fatal.empty());
                 require(std::memcmp(field.characters, expected.text.data(), expected.text.size()) ==
                         0);
@@ -165,11 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 1:
-                require(read_integer(file) == model_integer(converted_part(expected.text)));
+                require(field_reader::read_integer(file) ==
+                        model_integer(converted_part(expected.text)));
                 require(expected.fatal.empty());
                 break;
             default: {
-                const double value = read_real(file);
+                const double value = field_reader::read_real(file);
                 require(expected.fatal.empty());
                 // Without the letters of hexadecimal, infinity and NaN forms, strtod
                 // reads exactly the decimal grammar of the reader.
@@ -180,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             }
-        } catch (const fatal_error& failure) {
+        } catch (const program_entry::fatal_error& failure) {
             require(!expected.fatal.empty());
             require(std::string(failure.what()) == "fields.dat" + expected.fatal);
             return 0;

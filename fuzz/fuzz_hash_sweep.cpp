@@ -20,13 +20,13 @@ namespace {
 // The records before the terminating one, counted with the field reader alone: four
 // fields a record, the first with a zero key field ends the data.
 long records_in(std::span<const unsigned char> bytes) {
-    data_file file("TRIANG.DAT", bytes);
+    field_reader::data_file file("TRIANG.DAT", bytes);
     long records = 0;
     for (;;) {
-        const bool key1 = read_integer(file) != 0;
-        const bool key2 = read_integer(file) != 0;
-        const bool key3 = read_integer(file) != 0;
-        read_integer(file);
+        const bool key1 = field_reader::read_integer(file) != 0;
+        const bool key2 = field_reader::read_integer(file) != 0;
+        const bool key3 = field_reader::read_integer(file) != 0;
+        field_reader::read_integer(file);
         if (!(key1 && key2 && key3)) {
             return records;
         }
@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const unsigned char> bytes(data, size);
     std::int16_t tries = 0;
     try {
-        data_file file("TRIANG.DAT", bytes);
+        field_reader::data_file file("TRIANG.DAT", bytes);
         tries = sweep_pass(stdout, file, table_size);
-    } catch (const fatal_error&) {
+    } catch (const program_entry::fatal_error&) {
         // The program stops here with its message, before the pass's line.
         return 0;
     }
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (records * table_size <= INT16_MAX && (tries < records || tries > records * table_size)) {
         __builtin_trap();
     }
-    data_file again("TRIANG.DAT", bytes);
+    field_reader::data_file again("TRIANG.DAT", bytes);
     if (sweep_pass(stdout, again, table_size) != tries) {
         __builtin_trap();
     }

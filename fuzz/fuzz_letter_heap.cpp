@@ -81,10 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t text_size = 0;
     std::FILE* out = open_memstream(&text, &text_size);
     require(out != nullptr);
-    data_file file("CHARACTS.DAT", {data, size});
+    field_reader::data_file file("CHARACTS.DAT", {data, size});
     try {
         build_and_empty_heap(file, out);
-    } catch (const fatal_error&) {
+    } catch (const program_entry::fatal_error&) {
         // Only a failing read is fatal, and bytes in memory cannot fail.
         std::abort();
     }

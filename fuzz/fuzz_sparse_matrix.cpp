@@ -69,10 +69,10 @@ void check_column(std::int16_t j) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    data_file file("sparsmat.dat", {data, size});
+    field_reader::data_file file("sparsmat.dat", {data, size});
     try {
         load_sparse_matrix(file);
-    } catch (const fatal_error&) {
+    } catch (const program_entry::fatal_error&) {
         // The program stops here with its message; only the leading empty line stays.
         return 0;
     }

@@ -102,7 +102,7 @@ std::size_t check_lists(std::size_t most) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    data_file file("thredmat.dat", {data, size});
+    field_reader::data_file file("thredmat.dat", {data, size});
     // Every record takes at least two bytes per field, less the last terminator.
     const std::size_t most_records = size / 10 + 1;
     counted_stream echo;
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         build_matrix(file, echo.stream());
         completed = true;
-    } catch (const fatal_error&) {
+    } catch (const program_entry::fatal_error&) {
         // The program stops here with its message; the echo lines stay printed.
     }
     const std::size_t nodes = check_lists(most_records);

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 int main() {
-    return run_program("hash_probe", [] {
+    return program_entry::run_program("hash_probe", [](program_entry::report&) {
         clear_probe_table();
         for (int entry_number = 1; entry_number <= source_count; ++entry_number) {
             insert_probe_entry(stdout, entry_number);

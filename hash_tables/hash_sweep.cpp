@@ -10,8 +10,8 @@
 #include <vector>
 
 int main() {
-    return run_program("hash_sweep", [] {
-        data_file file("TRIANG.DAT");
+    return program_entry::run_program("hash_sweep", [](program_entry::report&) {
+        field_reader::data_file file("TRIANG.DAT");
         const std::vector<key_record> records = read_records(file);
         for (int size = largest_table_size; size >= smallest_table_size; --size) {
             sweep_pass(stdout, records, static_cast<std::int16_t>(size));

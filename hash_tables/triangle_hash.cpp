@@ -23,16 +23,16 @@ std::int16_t wrap_integer(int value) {
 
 // The next record, or no record once one with a zero key field has been read. All
 // four fields of that terminating record are read all the same, the data field too.
-std::optional<key_record> read_record(data_file& file) {
+std::optional<key_record> read_record(field_reader::data_file& file) {
     key_record record;
     bool more_data = true;
     for (int position = 1; position <= 3; ++position) {
-        record.key[position] = read_integer(file);
+        record.key[position] = field_reader::read_integer(file);
         if (record.key[position] == 0) {
             more_data = false;
         }
     }
-    record.data = read_integer(file);
+    record.data = field_reader::read_integer(file);
     if (!more_data) {
         return std::nullopt;
     }
@@ -91,7 +91,7 @@ std::int16_t hash_slot(std::int16_t number, std::int16_t probe, std::int16_t siz
     return static_cast<std::int16_t>(remainder + 1);
 }
 
-std::vector<key_record> read_records(data_file& file) {
+std::vector<key_record> read_records(field_reader::data_file& file) {
     std::vector<key_record> records;
     while (const std::optional<key_record> record = read_record(file)) {
         records.push_back(*record);
@@ -132,7 +132,7 @@ std::int16_t sweep_pass(std::FILE* out, std::span<const key_record> records,
     return pass.finish(out);
 }
 
-std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size) {
+std::int16_t sweep_pass(std::FILE* out, field_reader::data_file& file, std::int16_t table_size) {
     assert(out != nullptr);
     assert(table_size >= 1 && table_size <= largest_table_size);
     return sweep_pass(out, read_records(file), table_size);

@@ -60,7 +60,7 @@ struct record_insertion {
 // terminating record is read in full (a fault in its fields is fatal) but not kept, and
 // nothing after it is read; the file is then closed. Throws fatal_error as the field
 // reader does, or std::bad_alloc.
-std::vector<key_record> read_records(data_file& file);
+std::vector<key_record> read_records(field_reader::data_file& file);
 
 // One pass of the sweep over the records read, at one table size, a record at a time.
 // The pass starts by clearing its slots; each insert_next inserts the next record,
@@ -102,7 +102,7 @@ std::int16_t sweep_pass(std::FILE* out, std::span<const key_record> records,
 // One pass over the records of the open `file` (read_records, then the pass above).
 // Throws fatal_error as the field reader does, before the line is written.
 // REQUIRES: out is not null; 1 <= table_size <= 50.
-std::int16_t sweep_pass(std::FILE* out, data_file& file, std::int16_t table_size);
+std::int16_t sweep_pass(std::FILE* out, field_reader::data_file& file, std::int16_t table_size);
 
 // What slot `slot` of the table holds: after a pass at some size, slots 1 to that
 // size are the pass's table. For code that walks the table itself.

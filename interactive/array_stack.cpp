@@ -6,5 +6,6 @@
 #include "program_entry/program_entry.hpp"
 
 int main() {
-    return run_program("array_stack", [] { run_command_loop(array_stack_actions); });
+    return program_entry::run_program(
+        "array_stack", [](program_entry::report&) { run_command_loop(array_stack_actions); });
 }

@@ -15,7 +15,7 @@ namespace {
 // report programs end: one line naming standard output and its cause.
 void check_standard_output() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        throw fatal_error("standard output", std::strerror(errno));
+        throw program_entry::fatal_error("standard output", std::strerror(errno));
     }
 }
 

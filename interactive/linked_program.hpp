@@ -72,5 +72,6 @@ command_actions linked_actions(const linked_program& program);
 // exit status.
 template <const linked_program& program>
 int run_linked_program() {
-    return run_program(program.name, [] { run_command_loop(linked_actions(program)); });
+    return program_entry::run_program(
+        program.name, [](program_entry::report&) { run_command_loop(linked_actions(program)); });
 }

@@ -82,13 +82,13 @@ std::span<const char> heap_positions() {
     return {heap.data(), heap_size + 1};
 }
 
-std::optional<heap_insertion> insert_next_letter(data_file& file, std::FILE* out) {
+std::optional<heap_insertion> insert_next_letter(field_reader::data_file& file, std::FILE* out) {
     assert(out != nullptr);
     for (;;) {
         // The byte read last, 0 to 255, or the end: kept wider than a byte so that the
         // byte 255 stays a byte and only the real end stops the reading.
         const int current_char = file.read_char();
-        if (current_char == data_file::end_of_file) {
+        if (current_char == field_reader::data_file::end_of_file) {
             std::fprintf(out, "\n\n");
             return std::nullopt;
         }
@@ -118,7 +118,7 @@ heap_removal remove_smallest(std::FILE* out) {
     return removed;
 }
 
-void build_and_empty_heap(data_file& file, std::FILE* out) {
+void build_and_empty_heap(field_reader::data_file& file, std::FILE* out) {
     assert(out != nullptr);
     start_heap();
     while (insert_next_letter(file, out)) {

@@ -63,7 +63,7 @@ struct heap_insertion {
 // trace, and gives nothing. Throws fatal_error when the file cannot be read; the lines
 // written before stay.
 // REQUIRES: `out` is open for writing.
-std::optional<heap_insertion> insert_next_letter(data_file& file, std::FILE* out);
+std::optional<heap_insertion> insert_next_letter(field_reader::data_file& file, std::FILE* out);
 
 // One removal: the smallest letter, taken from position 1; the position of the last
 // letter, which moved to position 1 in its place (0 when the removal left the heap
@@ -85,4 +85,4 @@ heap_removal remove_smallest(std::FILE* out);
 // inserted, then every letter removed smallest first; closes the file. Throws
 // fatal_error when the file cannot be read; the lines written before stay.
 // REQUIRES: `out` is open for writing.
-void build_and_empty_heap(data_file& file, std::FILE* out);
+void build_and_empty_heap(field_reader::data_file& file, std::FILE* out);

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 int main() {
-    return run_program("letter_heap", [] {
-        data_file file("CHARACTS.DAT");
+    return program_entry::run_program("letter_heap", [](program_entry::report&) {
+        field_reader::data_file file("CHARACTS.DAT");
         build_and_empty_heap(file, stdout);
     });
 }

@@ -6,5 +6,6 @@
 #include <cstdio>
 
 int main() {
-    return run_program("horner", [] { tabulate_polynomial(stdout); });
+    return program_entry::run_program("horner",
+                                      [](program_entry::report&) { tabulate_polynomial(stdout); });
 }

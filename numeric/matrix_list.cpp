@@ -7,5 +7,6 @@
 #include <cstdio>
 
 int main() {
-    return run_program("matrix_list", [] { print_matrix_report(stdout); });
+    return program_entry::run_program("matrix_list",
+                                      [](program_entry::report&) { print_matrix_report(stdout); });
 }

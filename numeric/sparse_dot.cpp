@@ -7,7 +7,7 @@
 #include <cstdio>
 
 int main() {
-    return run_program("sparse_dot", [] {
+    return program_entry::run_program("sparse_dot", [](program_entry::report&) {
         merge_cursors cursors;
         while (merge_goes_on(cursors, vector_a(), vector_b())) {
             merge_step(cursors, vector_a(), vector_b());

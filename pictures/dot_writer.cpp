@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace pictures {
+
 namespace {
 
 struct ink_colours {
@@ -259,3 +261,5 @@ void dot_graph::same_rank(const std::vector<std::string>& ids) {
 picture dot_graph::finish(std::string description) {
     return picture{std::move(caption_), std::move(description), statements_ + "}\n", parts_};
 }
+
+}  // namespace pictures

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+namespace pictures {
+
 // One picture of a structure: what the step was, the picture in words for a reader who
 // cannot see it (the page's alt text), the graph, how many parts of the structure it
 // shows (boxes and filled cells, the faded ones not counted; the index's thumbnail is
@@ -119,3 +121,5 @@ std::string dot_quoted(std::string_view text);
 // as a line break of the cell, and every other byte outside printable ASCII as \xHH,
 // as the programs' messages show it.
 std::string cell_escaped(std::string_view text);
+
+}  // namespace pictures

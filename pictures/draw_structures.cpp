@@ -45,6 +45,7 @@
 #include <string>
 #include <string_view>
 
+namespace pictures {
 namespace {
 
 // The command line, for the body that run_program calls.
@@ -61,7 +62,7 @@ using open_file = std::unique_ptr<std::FILE, file_closer>;
 open_file open_or_fail(const std::string& path, const char* mode) {
     open_file stream(std::fopen(path.c_str(), mode));
     if (stream == nullptr) {
-        throw fatal_error(path, std::string("cannot open: ") + std::strerror(errno));
+        throw program_entry::fatal_error(path, std::string("cannot open: ") + std::strerror(errno));
     }
     return stream;
 }
@@ -76,7 +77,8 @@ void write_file(const std::string& path, std::string_view text) {
     if (!written || std::fclose(stream.release()) != 0) {
         const int cause = errno;
         std::remove(aside.c_str());
-        throw fatal_error(path, std::string("cannot write: ") + std::strerror(cause));
+        throw program_entry::fatal_error(path,
+                                         std::string("cannot write: ") + std::strerror(cause));
     }
     // A rename over a file that is there fails on some systems (Windows): the old file
     // goes first there, and the new one is still never seen half written.
@@ -84,14 +86,16 @@ void write_file(const std::string& path, std::string_view text) {
         (std::remove(path.c_str()) != 0 || std::rename(aside.c_str(), path.c_str()) != 0)) {
         const int cause = errno;
         std::remove(aside.c_str());
-        throw fatal_error(path, std::string("cannot write: ") + std::strerror(cause));
+        throw program_entry::fatal_error(path,
+                                         std::string("cannot write: ") + std::strerror(cause));
     }
 }
 
 // Writes `text` to standard output in full, or fails.
 void print(std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-        throw fatal_error("standard output", std::string("cannot write: ") + std::strerror(errno));
+        throw program_entry::fatal_error("standard output",
+                                         std::string("cannot write: ") + std::strerror(errno));
     }
 }
 
@@ -114,18 +118,19 @@ session_input read_session(const std::string& path, std::string& typed_text) {
             text.append(block, count);
         }
         if (std::ferror(stream.get()) != 0) {
-            throw fatal_error(path, "cannot read");
+            throw program_entry::fatal_error(path, "cannot read");
         }
     }
     session_script script;
     try {
         script = read_script(text, any_signal);
     } catch (const script_error& error) {
-        throw fatal_error(path + ":" + std::to_string(error.line()), error.why());
+        throw program_entry::fatal_error(path + ":" + std::to_string(error.line()), error.why());
     }
     const auto refuse = [&](int line, const std::string& written) {
-        return fatal_error(path + ":" + std::to_string(line),
-                           "only key and line actions can be drawn: \"" + written + "\"");
+        return program_entry::fatal_error(
+            path + ":" + std::to_string(line),
+            "only key and line actions can be drawn: \"" + written + "\"");
     };
     if (!script.set_up.empty()) {
         throw refuse(script.set_up.front().number, script.set_up.front().written);
@@ -173,7 +178,7 @@ std::string report_lines(const program_pictures& pictures) {
     return lines;
 }
 
-void draw() {
+void draw(program_entry::report& /*out*/) {
     // The programs it draws, one a line, for structure_pictures to check its argument.
     if (argument_count == 2 && std::string_view(arguments[1]) == "--programs") {
         for (const program_drawing* row = program_drawings; row->program != nullptr; ++row) {
@@ -196,7 +201,7 @@ void draw() {
         }
     }
     if (draw_program == nullptr) {
-        throw fatal_error(
+        throw program_entry::fatal_error(
             program, "no drawing of this program: write pictures/programs/" + program + ".cpp");
     }
 
@@ -250,17 +255,20 @@ void draw() {
 }
 
 }  // namespace
+}  // namespace pictures
 
 int main(int argc, char** argv) {
+    using pictures::program_drawing;
+    using pictures::program_drawings;
     // --own-data first: the data are a reader's own; it is taken off the command line.
     if (argc > 1 && std::string_view(argv[1]) == "--own-data") {
-        own_data = true;
+        pictures::own_data = true;
         argv[1] = argv[0];
         --argc;
         ++argv;
     }
-    argument_count = argc;
-    arguments = argv;
+    pictures::argument_count = argc;
+    pictures::arguments = argv;
     // A drawing runs the program's own operations, so a fault of its data is told as the
     // program tells it, under the program's name.
     const char* name = "draw_structures";
@@ -270,5 +278,5 @@ int main(int argc, char** argv) {
             name = row->program;
         }
     }
-    return run_program(name, draw);
+    return program_entry::run_program(name, pictures::draw);
 }

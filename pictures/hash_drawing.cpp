@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace pictures {
+
 namespace {
 
 std::string slot_port(int slot) {
@@ -287,7 +289,7 @@ program_pictures draw_probe_table() {
     return pictures;
 }
 
-program_pictures draw_sweep(data_file& file) {
+program_pictures draw_sweep(field_reader::data_file& file) {
     step_output output;
     std::vector<drawn_pass> passes;
     // The file is read once, as the program reads it, and every pass runs over its
@@ -347,3 +349,5 @@ program_pictures draw_sweep(data_file& file) {
                             "to slot 1"});
     return pictures;
 }
+
+}  // namespace pictures

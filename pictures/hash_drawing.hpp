@@ -8,6 +8,8 @@
 #include "field_reader/data_file.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 // Inserts hash_probe's four entries (insert_probe_entry) into the cleared table, a
 // picture an insertion: the entry with its home slot worked out, an arrow to each slot
 // tried, the five slots after it. Each picture's `printed` is the insertion's log line;
@@ -19,4 +21,6 @@ program_pictures draw_probe_table();
 // insertion by insertion: the first, the last, and the first of those with the most tries; each run
 // of passes between them is one picture of their tries. Each picture's `printed` is what its passes
 // printed. Throws fatal_error as the passes do.
-program_pictures draw_sweep(data_file& file);
+program_pictures draw_sweep(field_reader::data_file& file);
+
+}  // namespace pictures

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace pictures {
+
 namespace {
 
 std::string position_id(std::size_t k) {
@@ -145,7 +147,7 @@ picture draw_heap(const heap_view& view) {
 
 }  // namespace
 
-heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view data) {
+heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std::string_view data) {
     heap_run drawn;
     step_output printed;
     start_heap();
@@ -188,13 +190,13 @@ heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view d
     return drawn;
 }
 
-program_pictures draw_letter_heap(data_file& sample, std::string_view run,
+program_pictures draw_letter_heap(field_reader::data_file& sample, std::string_view run,
                                   std::string_view example) {
     heap_run own = draw_heap_run(sample, run, {});
     program_pictures pictures{std::move(own.album), true, {}, std::move(own.printed_after)};
     if (!example.empty()) {
         const std::vector<unsigned char> bytes(example.begin(), example.end());
-        data_file example_file("CHARACTS.DAT", bytes);
+        field_reader::data_file example_file("CHARACTS.DAT", bytes);
         heap_run other = draw_heap_run(example_file, example, example);
         // The example's trace is not the program's report on the sample.
         for (picture& shown : other.album) {
@@ -214,3 +216,5 @@ program_pictures draw_letter_heap(data_file& sample, std::string_view run,
     };
     return pictures;
 }
+
+}  // namespace pictures

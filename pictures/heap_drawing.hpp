@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+namespace pictures {
+
 // One run drawn: a picture an insertion, then a picture a removal, each with what its
 // step printed; and what was printed after the last picture.
 struct heap_run {
@@ -29,7 +31,7 @@ struct heap_run {
 // removal's. When `data` is not empty, every picture also shows it as the contents of
 // the Data file, and the trace line its step printed. Throws fatal_error as the steps
 // do.
-heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view data);
+heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std::string_view data);
 
 // The pictures of letter_heap's page: the run over `sample`, the program's own, named
 // `run` in the captions, whose pictures carry the program's report; then, unless
@@ -37,5 +39,7 @@ heap_run draw_heap_run(data_file& file, std::string_view run, std::string_view d
 // it, each with its own trace line, and add nothing to the report. The legend says
 // what every mark means.
 // REQUIRES: `example` is one line of printable text.
-program_pictures draw_letter_heap(data_file& sample, std::string_view run,
+program_pictures draw_letter_heap(field_reader::data_file& sample, std::string_view run,
                                   std::string_view example);
+
+}  // namespace pictures

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace pictures {
+
 namespace {
 
 // The names of the nodes, letters in file order: A, B, ... Z, AA, AB, ...
@@ -269,7 +271,7 @@ picture draw_matrix(const node_names& names, const threaded_record& record, int 
 
 }  // namespace
 
-program_pictures draw_threaded_matrix(data_file& file) {
+program_pictures draw_threaded_matrix(field_reader::data_file& file) {
     program_pictures pictures;
     pictures.steps = true;
     pictures.legend = {
@@ -301,3 +303,5 @@ program_pictures draw_threaded_matrix(data_file& file) {
     release_matrix();
     return pictures;
 }
+
+}  // namespace pictures

@@ -15,10 +15,14 @@
 #include "field_reader/data_file.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 // Threads `file` record by record with thread_record, as build_matrix does, and draws
 // the matrix after every record: one picture a record, in file order, each with the
 // echo line its record printed. print_matrix's report of the lists follows the last
 // picture. The matrix is released afterwards, also when thread_record throws
 // fatal_error, which comes through.
 // REQUIRES: no matrix is built (as for build_matrix).
-program_pictures draw_threaded_matrix(data_file& file);
+program_pictures draw_threaded_matrix(field_reader::data_file& file);
+
+}  // namespace pictures

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace pictures {
+
 namespace {
 
 std::string element_port(int row, int column) {
@@ -262,3 +264,5 @@ program_pictures draw_sparse_merge(std::span<const sparse_entry> a,
     pictures.printed_after = output.take();
     return pictures;
 }
+
+}  // namespace pictures

@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace pictures {
+
 // One view of the 3 by 3 matrix and its storage: each element, in the band of its
 // row, linked to the position storage_position gives it, where the storage holds the
 // same value. Its `printed` is matrix_list's whole report (print_matrix_report).
@@ -27,3 +29,5 @@ program_pictures draw_nesting(double x);
 // REQUIRES: each array in ascending order of index.
 program_pictures draw_sparse_merge(std::span<const sparse_entry> a,
                                    std::span<const sparse_entry> b);
+
+}  // namespace pictures

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace pictures {
+
 // What the drawing of an interactive program is fed: the keys of its session and the
 // stream of the session's typed lines, which the add steps read as the program reads
 // standard input. A report program's drawing reads its Data file, if it has one, from
@@ -54,3 +56,5 @@ struct program_drawing {
 
 // The drawings, ended by a row whose program is null.
 extern const program_drawing program_drawings[];
+
+}  // namespace pictures

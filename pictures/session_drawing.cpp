@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace pictures {
+
 namespace {
 
 // The key as a caption shows it: itself when printable, else its code.
@@ -258,3 +260,5 @@ program_pictures draw_array_stack_session(const session_input& session) {
     add_legend(pictures, ink::marked, true, "top, when this step moved stack_count");
     return pictures.result;
 }
+
+}  // namespace pictures

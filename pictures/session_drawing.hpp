@@ -9,6 +9,8 @@
 #include "interactive/linked_program.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 // How a linked program's page names what it keeps: the head pointer ("list_head",
 // "stack_top") and the structure ("list", "stack").
 struct linked_names {
@@ -30,3 +32,5 @@ program_pictures draw_linked_session(const linked_program& program, const linked
 // stays as the session left it.
 // REQUIRES: session.typed_lines is open for reading; the stack is empty.
 program_pictures draw_array_stack_session(const session_input& session);
+
+}  // namespace pictures

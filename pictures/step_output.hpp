@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+namespace pictures {
+
 class step_output {
 public:
     // Fails with fatal_error when no temporary file can be had.
@@ -25,3 +27,5 @@ private:
     std::FILE* stream_;
     long taken_ = 0;
 };
+
+}  // namespace pictures

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace pictures {
+
 const named_search sparse_searches[3] = {
     {search_column_iterative, "search_column_iterative", "sparse_bsearch"},
     {search_column_recursive, "search_column_recursive", "sparse_rsearch"},
@@ -319,7 +321,7 @@ picture draw_matrix(const std::array<std::array<element_lookup, matrix_order>, m
 
 }  // namespace
 
-program_pictures draw_sparse_run(data_file& file, const named_search& own,
+program_pictures draw_sparse_run(field_reader::data_file& file, const named_search& own,
                                  std::span<const element_at> shown) {
     assert(own.search != nullptr);
     step_output output;
@@ -360,7 +362,7 @@ program_pictures draw_sparse_run(data_file& file, const named_search& own,
     return pictures;
 }
 
-picture draw_search_comparison(data_file& file, std::span<const element_at> lookups,
+picture draw_search_comparison(field_reader::data_file& file, std::span<const element_at> lookups,
                                const named_search& own) {
     load_sparse_matrix(file);
     dot_graph graph(layout::down, "the three searches on the same lookups, in a store where " +
@@ -423,14 +425,16 @@ picture draw_search_comparison(data_file& file, std::span<const element_at> look
 }
 
 program_pictures draw_sparse_program(const named_search& own, bool with_example) {
-    data_file file("sparsmat.dat");
+    field_reader::data_file file("sparsmat.dat");
     program_pictures pictures = draw_sparse_run(file, own, walked_through);
     if (!with_example) {
         return pictures;
     }
-    data_file example("the example with repeated rows",
-                      std::span(repeated_rows_file, sizeof repeated_rows_file - 1));
+    field_reader::data_file example("the example with repeated rows",
+                                    std::span(repeated_rows_file, sizeof repeated_rows_file - 1));
     pictures.album.push_back(draw_search_comparison(example, compared, own));
     pictures.legend.push_back({ink::second_list, false, "this page's search, in the comparison"});
     return pictures;
 }
+
+}  // namespace pictures

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+namespace pictures {
+
 // A column search as the pictures name it: the noting search, its name and the program
 // that uses it.
 struct named_search {
@@ -38,7 +40,7 @@ struct element_at {
 // is what the step printed; together they are the program's report. Throws
 // fatal_error as load_sparse_matrix does.
 // REQUIRES: own.search is not null; every element of `shown` lies in the matrix.
-program_pictures draw_sparse_run(data_file& file, const named_search& own,
+program_pictures draw_sparse_run(field_reader::data_file& file, const named_search& own,
                                  std::span<const element_at> shown);
 
 // Loads the store from `file` and draws one picture: its positions and rows, and for
@@ -46,7 +48,7 @@ program_pictures draw_sparse_run(data_file& file, const named_search& own,
 // `own` (this page's search) in its own ink. Prints nothing. Throws fatal_error as
 // load_sparse_matrix does.
 // REQUIRES: every element of `lookups` lies in the matrix.
-picture draw_search_comparison(data_file& file, std::span<const element_at> lookups,
+picture draw_search_comparison(field_reader::data_file& file, std::span<const element_at> lookups,
                                const named_search& own);
 
 // The pages' pictures: draw_sparse_run on sparsmat.dat in the current folder with the
@@ -54,3 +56,5 @@ picture draw_search_comparison(data_file& file, std::span<const element_at> look
 // the comparison on the manual's example of repeated rows. Throws fatal_error as
 // draw_sparse_run does.
 program_pictures draw_sparse_program(const named_search& own, bool with_example);
+
+}  // namespace pictures

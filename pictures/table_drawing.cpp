@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+namespace pictures {
+
 namespace {
 
 // A signal's text in quotes, so that its leading blank shows.
@@ -201,3 +203,5 @@ program_pictures draw_window_slots() {
     pictures.album.front().printed = output.take();
     return pictures;
 }
+
+}  // namespace pictures

@@ -6,6 +6,8 @@
 #include "tables/gate_network.hpp"
 #include "tables/pair_search.hpp"
 
+namespace pictures {
+
 // One view of the network that starts at `first_gate` (none for an empty one): the
 // gate records on their list from gate_list, each with the cells of its input list
 // and of its output list, no mark anywhere. Its `printed` is the network as
@@ -26,3 +28,5 @@ program_pictures draw_array_sums();
 // base (window_distance), linked to the slot window_slot gives it. Its `printed` is
 // wrap_index's report (print_window_slots).
 program_pictures draw_window_slots();
+
+}  // namespace pictures

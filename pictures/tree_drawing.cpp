@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace pictures {
+
 namespace {
 
 std::string card_id(std::int16_t card) {
@@ -117,3 +119,5 @@ program_pictures draw_card_tree() {
     };
     return pictures;
 }
+
+}  // namespace pictures

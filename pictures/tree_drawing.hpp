@@ -9,6 +9,8 @@
 #include "card_tree/card_deal.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 // Deals card_tree's hand, a picture a card (deal_next_card), then prints the hand; the
 // hand is printed after the last picture.
 program_pictures draw_card_tree();
@@ -16,3 +18,5 @@ program_pictures draw_card_tree();
 // The tree at `root` just after `step` linked its card into it.
 // REQUIRES: `step` is the last insertion into the tree at `root`.
 picture draw_dealt_card(const card_node& root, const dealt_step& step);
+
+}  // namespace pictures

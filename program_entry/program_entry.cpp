@@ -8,6 +8,8 @@
 #include <exception>
 #include <new>
 
+namespace program_entry {
+
 namespace {
 
 // The running program's name, for the two handlers below: they are called from
@@ -36,7 +38,7 @@ const char* running_program = "";
 
 }  // namespace
 
-int run_program(const char* program, void (*body)()) {
+int run_program(const char* program, void (*body)(report& out)) {
     assert(program != nullptr && body != nullptr);
     running_program = program;
     // A failed operator new ends the process at once rather than throwing
@@ -44,7 +46,8 @@ int run_program(const char* program, void (*body)()) {
     std::set_new_handler(end_out_of_memory);
     std::set_terminate(on_terminate);
     try {
-        body();
+        report out(stdout);
+        body(out);
     } catch (const std::bad_alloc&) {
         end_out_of_memory();
     } catch (const std::exception& failure) {
@@ -58,3 +61,5 @@ int run_program(const char* program, void (*body)()) {
     }
     return 0;
 }
+
+}  // namespace program_entry

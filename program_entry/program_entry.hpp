@@ -13,8 +13,12 @@
 //   PROGRAM: WHAT                   any other exception, by its what()
 #pragma once
 
+#include "program_entry/report.hpp"
+
 #include <stdexcept>
 #include <string>
+
+namespace program_entry {
 
 class fatal_error : public std::runtime_error {
 public:
@@ -23,10 +27,12 @@ public:
         : std::runtime_error(file + ": " + cause) {}
 };
 
-// Runs `body` and returns the program's exit status: 0 when it completes and standard
-// output was written in full, otherwise 1 after the one line above. An allocation
-// that fails anywhere in the body ends the process at once with that line and status
-// 1, without unwinding (throwing needs memory too). A program that wants to answer a
-// failed allocation itself allocates with std::malloc, which never ends the process.
-// REQUIRES: program and body are not null.
-int run_program(const char* program, void (*body)());
+// Runs `body` with the report on standard output and returns the program's exit status: 0 when it
+// completes and standard output was written in full, otherwise 1 after the one line above. An
+// allocation that fails anywhere in the body ends the process at once with that line and status 1,
+// without unwinding (throwing needs memory too). A program that wants to answer a failed allocation
+// itself allocates with std::malloc, which never ends the process. REQUIRES: program and body are
+// not null.
+int run_program(const char* program, void (*body)(report& out));
+
+}  // namespace program_entry

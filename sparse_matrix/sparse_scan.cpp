@@ -8,10 +8,10 @@
 #include <cstdio>
 
 int main() {
-    return run_program("sparse_scan", [] {
+    return program_entry::run_program("sparse_scan", [](program_entry::report&) {
         // The empty line comes first, before the file is opened.
         print_leading_line(stdout);
-        data_file file("sparsmat.dat");
+        field_reader::data_file file("sparsmat.dat");
         load_sparse_matrix(file);
         print_sparse_matrix(stdout, search_column_linear_over);
     });

@@ -16,19 +16,19 @@ void print_leading_line(std::FILE* out) {
     std::fprintf(out, "\n");
 }
 
-void load_sparse_matrix(data_file& file) {
+void load_sparse_matrix(field_reader::data_file& file) {
     std::fill(std::begin(entry_value), std::end(entry_value), 0.0);
     std::fill(std::begin(entry_row), std::end(entry_row), std::int16_t{0});
     std::fill(std::begin(column_start), std::end(column_start), std::int16_t{0});
 
     for (int k = 1; k <= entry_count; ++k) {
-        entry_value[k] = read_real(file);
+        entry_value[k] = field_reader::read_real(file);
     }
     for (int k = 1; k <= entry_count; ++k) {
-        entry_row[k] = read_integer(file);
+        entry_row[k] = field_reader::read_integer(file);
     }
     for (int j = 1; j <= matrix_order; ++j) {
-        column_start[j] = read_integer(file);
+        column_start[j] = field_reader::read_integer(file);
     }
     file.close();
 }

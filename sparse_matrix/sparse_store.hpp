@@ -72,7 +72,7 @@ void print_leading_line(std::FILE* out);
 // behind the 32nd field is read. Throws fatal_error as the field reader does, for a
 // file that ends before its 32nd field among others; the arrays then hold what was
 // read so far.
-void load_sparse_matrix(data_file& file);
+void load_sparse_matrix(field_reader::data_file& file);
 
 // The positions of one column as the lookup searches them.
 struct position_range {

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 int main() {
-    return run_program("array_add", [] {
+    return program_entry::run_program("array_add", [](program_entry::report&) {
         fill_terms();
         add_terms();
         print_sum_table(stdout);

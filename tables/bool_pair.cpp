@@ -6,5 +6,6 @@
 #include <cstdio>
 
 int main() {
-    return run_program("bool_pair", [] { report_pair_search(stdout); });
+    return program_entry::run_program("bool_pair",
+                                      [](program_entry::report&) { report_pair_search(stdout); });
 }

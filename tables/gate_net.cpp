@@ -6,7 +6,7 @@
 #include <cstdio>
 
 int main() {
-    return run_program("gate_net", [] {
+    return program_entry::run_program("gate_net", [](program_entry::report&) {
         build_network();
         print_network(stdout);
     });

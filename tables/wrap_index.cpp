@@ -7,5 +7,6 @@
 #include <cstdio>
 
 int main() {
-    return run_program("wrap_index", [] { print_window_slots(stdout); });
+    return program_entry::run_program("wrap_index",
+                                      [](program_entry::report&) { print_window_slots(stdout); });
 }

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 int main() {
-    return run_program("thread_matrix", [] {
-        data_file file("thredmat.dat");
+    return program_entry::run_program("thread_matrix", [](program_entry::report&) {
+        field_reader::data_file file("thredmat.dat");
         build_matrix(file, stdout);
         print_matrix(stdout);
     });

@@ -60,25 +60,25 @@ bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_nod
            (new_node.column == list_node->column && new_node.row < list_node->row);
 }
 
-threaded_record thread_record(data_file& file, std::FILE* out) {
+threaded_record thread_record(field_reader::data_file& file, std::FILE* out) {
     assert(out != nullptr);
     assert(record_node == nullptr);
     threaded_record record;
     // The end of the file is looked for only here, at the start of a record; any other
     // character, a blank or a line end included, starts one.
     const int look_ahead = file.read_char();
-    if (look_ahead == data_file::end_of_file) {
+    if (look_ahead == field_reader::data_file::end_of_file) {
         file.close();
         return record;
     }
     file.push_back(look_ahead);
 
     record_node = new matrix_node;
-    record_node->value = read_real(file);
-    record_node->row = read_integer(file);
-    record_node->column = read_integer(file);
-    read_integer(file);
-    read_integer(file);
+    record_node->value = field_reader::read_real(file);
+    record_node->row = field_reader::read_integer(file);
+    record_node->column = field_reader::read_integer(file);
+    field_reader::read_integer(file);
+    field_reader::read_integer(file);
     std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
     insert_by_row(record_node, record.by_row);
     insert_by_column(record_node, record.by_column);
@@ -87,7 +87,7 @@ threaded_record thread_record(data_file& file, std::FILE* out) {
     return record;
 }
 
-void build_matrix(data_file& file, std::FILE* out) {
+void build_matrix(field_reader::data_file& file, std::FILE* out) {
     assert(row_head == nullptr && column_head == nullptr && record_node == nullptr);
     while (thread_record(file, out).node != nullptr) {
     }

@@ -109,7 +109,7 @@ struct threaded_record {
 // were before the record; its echo line is written only once the record is complete.
 // REQUIRES: `out` is open for writing; no call ended by fatal_error since the last
 // release_matrix (the node it was reading is still held for release_matrix).
-threaded_record thread_record(data_file& file, std::FILE* out);
+threaded_record thread_record(field_reader::data_file& file, std::FILE* out);
 
 // Threads every record of the open "thredmat.dat", record by record with
 // thread_record, up to its end, and closes it. Throws fatal_error as thread_record
@@ -117,7 +117,7 @@ threaded_record thread_record(data_file& file, std::FILE* out);
 // both lists.
 // REQUIRES: `out` is open for writing; both lists are empty: this is the first build
 // of the process, or release_matrix came after the last one.
-void build_matrix(data_file& file, std::FILE* out);
+void build_matrix(field_reader::data_file& file, std::FILE* out);
 
 // Writes the row-order list and the column-order list side by side to `out`.
 // REQUIRES: `out` is open for writing.

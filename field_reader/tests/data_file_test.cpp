@@ -10,9 +10,10 @@
 
 namespace {
 
-std::string read_all(data_file& file) {
+std::string read_all(field_reader::data_file& file) {
     std::string read;
-    for (int c = file.read_char(); c != data_file::end_of_file; c = file.read_char()) {
+    for (int c = file.read_char(); c != field_reader::data_file::end_of_file;
+         c = file.read_char()) {
         read.push_back(static_cast<char>(c));
     }
     return read;
@@ -43,34 +44,34 @@ protected:
 
 TEST(DataFile, DropsCarriageReturnsAndKeepsEveryOtherByte) {
     const std::string text = std::string("a\r\nb\0\xff\x7f\r", 8) + "c";
-    data_file file("t", bytes_of(text));
+    field_reader::data_file file("t", bytes_of(text));
     EXPECT_EQ(read_all(file), std::string("a\nb\0\xff\x7f", 6) + "c");
 }
 
 TEST(DataFile, CtrlZEndsTheFileForGood) {
     const std::string text = std::string("ab\x1a") + "cd";
-    data_file file("t", bytes_of(text));
+    field_reader::data_file file("t", bytes_of(text));
     EXPECT_EQ(read_all(file), "ab");
-    EXPECT_EQ(file.read_char(), data_file::end_of_file);
-    EXPECT_EQ(file.read_char(), data_file::end_of_file);
+    EXPECT_EQ(file.read_char(), field_reader::data_file::end_of_file);
+    EXPECT_EQ(file.read_char(), field_reader::data_file::end_of_file);
 }
 
 TEST(DataFile, PushedBackCharacterComesNext) {
     const std::string text = "xy";
-    data_file file("t", bytes_of(text));
+    field_reader::data_file file("t", bytes_of(text));
     const int first = file.read_char();
     file.push_back(first);
     EXPECT_EQ(file.read_char(), 'x');
     EXPECT_EQ(file.read_char(), 'y');
-    file.push_back(data_file::end_of_file);
-    EXPECT_EQ(file.read_char(), data_file::end_of_file);
+    file.push_back(field_reader::data_file::end_of_file);
+    EXPECT_EQ(file.read_char(), field_reader::data_file::end_of_file);
 }
 
 TEST(DataFile, ClosedFileYieldsTheEnd) {
     const std::string text = "xy";
-    data_file file("t", bytes_of(text));
+    field_reader::data_file file("t", bytes_of(text));
     file.close();
-    EXPECT_EQ(file.read_char(), data_file::end_of_file);
+    EXPECT_EQ(file.read_char(), field_reader::data_file::end_of_file);
 }
 
 TEST_F(DataFileOnDisk, ReadsAcrossBlockBoundaries) {
@@ -88,7 +89,7 @@ TEST_F(DataFileOnDisk, ReadsAcrossBlockBoundaries) {
             expected.push_back(c);
         }
     }
-    data_file file(path_.c_str());
+    field_reader::data_file file(path_.c_str());
     EXPECT_EQ(read_all(file), expected);
 }
 
@@ -101,9 +102,10 @@ TEST_F(DataFileOnDisk, CountsTheLineEndsDelivered) {
     }
     contents += "x\n\x1a\n\n";
     write(contents);
-    data_file file(path_.c_str());
+    field_reader::data_file file(path_.c_str());
     std::size_t delivered = 0;
-    for (int c = file.read_char(); c != data_file::end_of_file; c = file.read_char()) {
+    for (int c = file.read_char(); c != field_reader::data_file::end_of_file;
+         c = file.read_char()) {
         if (c == '\n') {
             ++delivered;
             file.push_back(c);
@@ -120,19 +122,19 @@ TEST_F(DataFileOnDisk, CountsTheLineEndsDelivered) {
 
 TEST_F(DataFileOnDisk, MissingFileIsFatal) {
     try {
-        data_file file(path_.c_str());
+        field_reader::data_file file(path_.c_str());
         ADD_FAILURE() << "opened a missing file";
-    } catch (const fatal_error& failure) {
+    } catch (const program_entry::fatal_error& failure) {
         EXPECT_EQ(std::string(failure.what()), path_ + ": cannot open: No such file or directory");
     }
 }
 
 TEST_F(DataFileOnDisk, UnreadableFileIsFatalNotEmpty) {
-    data_file folder(folder_.c_str());
+    field_reader::data_file folder(folder_.c_str());
     try {
         folder.read_char();
         ADD_FAILURE() << "read a folder as an empty file";
-    } catch (const fatal_error& failure) {
+    } catch (const program_entry::fatal_error& failure) {
         EXPECT_EQ(std::string(failure.what()), folder_ + ": cannot read: Is a directory");
     }
 }

@@ -39,7 +39,7 @@ struct integer_case {
 class IntegerConversion : public testing::TestWithParam<integer_case> {};
 
 TEST_P(IntegerConversion, WrapsModulo65536) {
-    EXPECT_EQ(convert_integer(GetParam().text), GetParam().expected)
+    EXPECT_EQ(field_reader::convert_integer(GetParam().text), GetParam().expected)
         << '"' << GetParam().text << '"';
 }
 
@@ -76,7 +76,8 @@ class RealConversion : public testing::TestWithParam<real_case> {};
 
 // Exact equality: the conversion promises the Real nearest to the number.
 TEST_P(RealConversion, TakesTheLongestDecimalPrefix) {
-    EXPECT_EQ(convert_real(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+    EXPECT_EQ(field_reader::convert_real(GetParam().text), GetParam().expected)
+        << '"' << GetParam().text << '"';
 }
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -125,15 +126,15 @@ class FieldSyntax : public testing::TestWithParam<syntax_case> {};
 
 TEST_P(FieldSyntax, YieldsFieldsThenStops) {
     const syntax_case& c = GetParam();
-    data_file file("case.dat", bytes_of(c.bytes));
+    field_reader::data_file file("case.dat", bytes_of(c.bytes));
     for (const std::string& expected : c.fields) {
-        EXPECT_EQ(std::string(read_field(file).characters), expected);
+        EXPECT_EQ(std::string(field_reader::read_field(file).characters), expected);
     }
     if (c.fatal != nullptr) {
         try {
-            read_field(file);
+            field_reader::read_field(file);
             ADD_FAILURE() << "read_field did not fail";
-        } catch (const fatal_error& failure) {
+        } catch (const program_entry::fatal_error& failure) {
             EXPECT_EQ(std::string(failure.what()), std::string("case.dat") + c.fatal);
         }
     }
@@ -181,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldSyntax, testing::Values(
 
 TEST(FieldReader, ConsumesOnlyTheOneTerminator) {
     const std::string text = "12  x";
-    data_file file("case.dat", bytes_of(text));
-    EXPECT_EQ(read_integer(file), 12);
+    field_reader::data_file file("case.dat", bytes_of(text));
+    EXPECT_EQ(field_reader::read_integer(file), 12);
     EXPECT_EQ(file.read_char(), ' ');
     EXPECT_EQ(file.read_char(), 'x');
 }
@@ -191,16 +192,16 @@ TEST(FieldReader, ConsumesOnlyTheOneTerminator) {
 // reader takes it again.
 TEST(FieldReader, CountsAPushedBackLineEndOnce) {
     const std::string text = "1\n\n12345678 ";
-    data_file file("case.dat", bytes_of(text));
-    EXPECT_EQ(read_integer(file), 1);
+    field_reader::data_file file("case.dat", bytes_of(text));
+    EXPECT_EQ(field_reader::read_integer(file), 1);
     const int look_ahead = file.read_char();
     ASSERT_EQ(look_ahead, '\n');
     file.push_back(look_ahead);
     EXPECT_EQ(file.line_ends_read(), 1u);
     try {
-        read_field(file);
+        field_reader::read_field(file);
         ADD_FAILURE() << "read_field did not fail";
-    } catch (const fatal_error& failure) {
+    } catch (const program_entry::fatal_error& failure) {
         EXPECT_EQ(std::string(failure.what()),
                   "case.dat:2: field longer than 7 characters: \"\\x0a1234567\"");
     }
@@ -208,10 +209,10 @@ TEST(FieldReader, CountsAPushedBackLineEndOnce) {
 
 TEST(FieldReader, ReadsThroughPushedBackLookAhead) {
     const std::string text = "\n2.5 -3 ";
-    data_file file("case.dat", bytes_of(text));
+    field_reader::data_file file("case.dat", bytes_of(text));
     file.push_back(file.read_char());
-    EXPECT_DOUBLE_EQ(read_real(file), 2.5);
-    EXPECT_EQ(read_integer(file), -3);
+    EXPECT_DOUBLE_EQ(field_reader::read_real(file), 2.5);
+    EXPECT_EQ(field_reader::read_integer(file), -3);
 }
 
 }  // namespace

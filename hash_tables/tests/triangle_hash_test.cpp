@@ -94,7 +94,7 @@ struct pass_result {
 };
 
 pass_result run_pass(const std::string& text, std::int16_t size) {
-    data_file file("TRIANG.DAT", bytes_of(text));
+    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
     std::int16_t tries = 0;
     const std::string line =
         printed_text([&](std::FILE* out) { tries = sweep_pass(out, file, size); });
@@ -191,7 +191,7 @@ class HashPassSteps : public testing::TestWithParam<insertion_case> {};
 // sweep_pass over the same records, its tries the count of every slot tried.
 TEST_P(HashPassSteps, EachInsertionReturnsTheSlotsTried) {
     const insertion_case& c = GetParam();
-    data_file file("TRIANG.DAT", bytes_of(c.text));
+    field_reader::data_file file("TRIANG.DAT", bytes_of(c.text));
     const std::vector<key_record> records = read_records(file);
     hash_pass pass(records, c.size);
     std::vector<std::vector<std::int16_t>> tried;
@@ -245,7 +245,7 @@ TEST(SweepPassState, EachPassStartsFromAnEmptyTable) {
 // is kept.
 TEST(SweepPassState, RecordsReadOnceServeEveryPass) {
     const std::string text = worked_example + "123456789";
-    data_file file("TRIANG.DAT", bytes_of(text));
+    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
     const std::vector<key_record> records = read_records(file);
     EXPECT_EQ(records.size(), 4U);
     for (int size = largest_table_size; size >= smallest_table_size; --size) {
@@ -262,10 +262,11 @@ TEST(SweepPassState, RecordsReadOnceServeEveryPass) {
 // The terminating record is read in full: its data field must be there.
 TEST(SweepPassState, StopsWhenTheTerminatingRecordIsCutShort) {
     const std::string text = "1 4 9 7\n0 0 0\n";
-    data_file file("TRIANG.DAT", bytes_of(text));
-    EXPECT_EQ(
-        printed_text([&](std::FILE* out) { EXPECT_THROW(sweep_pass(out, file, 50), fatal_error); }),
-        "");
+    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
+    EXPECT_EQ(printed_text([&](std::FILE* out) {
+                  EXPECT_THROW(sweep_pass(out, file, 50), program_entry::fatal_error);
+              }),
+              "");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(SiftDown, IgnoresPositionsPastTheLast) {
 
 std::string trace_of(const std::string& contents) {
     const std::vector<unsigned char> bytes(contents.begin(), contents.end());
-    data_file file("CHARACTS.DAT", bytes);
+    field_reader::data_file file("CHARACTS.DAT", bytes);
     return printed_text([&](std::FILE* out) { build_and_empty_heap(file, out); });
 }
 
@@ -115,7 +115,7 @@ class HeapSteps : public testing::TestWithParam<run_case> {};
 TEST_P(HeapSteps, GiveTheirLettersWaysAndLines) {
     const run_case& c = GetParam();
     const std::vector<unsigned char> bytes(c.contents.begin(), c.contents.end());
-    data_file file("CHARACTS.DAT", bytes);
+    field_reader::data_file file("CHARACTS.DAT", bytes);
     const temporary_file stream(std::tmpfile());
     ASSERT_NE(stream, nullptr);
     std::FILE* out = stream.get();

@@ -2,6 +2,10 @@
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_array_add(const session_input& /*session*/) {
     return draw_array_sums();
 }
+
+}  // namespace pictures

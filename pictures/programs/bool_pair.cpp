@@ -3,6 +3,10 @@
 #include "pictures/table_drawing.hpp"
 #include "tables/pair_search.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_bool_pair(const session_input& /*session*/) {
     return draw_truth_pair(program_first_array(), program_second_array());
 }
+
+}  // namespace pictures

@@ -3,7 +3,11 @@
 #include "pictures/table_drawing.hpp"
 #include "tables/gate_network.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_gate_net(const session_input& /*session*/) {
     build_network();
     return draw_gate_network(program_network());
 }
+
+}  // namespace pictures

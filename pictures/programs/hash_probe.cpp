@@ -3,6 +3,10 @@
 #include "pictures/hash_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_hash_probe(const session_input& /*session*/) {
     return draw_probe_table();
 }
+
+}  // namespace pictures

@@ -4,7 +4,11 @@
 #include "pictures/hash_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_hash_sweep(const session_input& /*session*/) {
-    data_file file("TRIANG.DAT");
+    field_reader::data_file file("TRIANG.DAT");
     return draw_sweep(file);
 }
+
+}  // namespace pictures

@@ -4,6 +4,10 @@
 #include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_horner(const session_input& /*session*/) {
     return draw_nesting(tabulation_point(5));
 }
+
+}  // namespace pictures

@@ -5,10 +5,14 @@
 #include "pictures/heap_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_letter_heap(const session_input& session) {
-    data_file sample("CHARACTS.DAT");
+    field_reader::data_file sample("CHARACTS.DAT");
     if (session.own_data) {
         return draw_letter_heap(sample, "your data", {});
     }
     return draw_letter_heap(sample, "sample", "dcca");
 }
+
+}  // namespace pictures

@@ -2,6 +2,10 @@
 #include "pictures/program_drawing.hpp"
 #include "pictures/session_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_list_stack(const session_input& session) {
     return draw_linked_session(list_stack_program, {"stack_top", "stack"}, session);
 }
+
+}  // namespace pictures

@@ -2,6 +2,10 @@
 #include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_matrix_list(const session_input& /*session*/) {
     return draw_row_major_matrix();
 }
+
+}  // namespace pictures

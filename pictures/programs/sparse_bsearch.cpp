@@ -3,6 +3,10 @@
 #include "pictures/program_drawing.hpp"
 #include "pictures/store_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_sparse_bsearch(const session_input& session) {
     return draw_sparse_program(sparse_searches[0], !session.own_data);
 }
+
+}  // namespace pictures

@@ -3,6 +3,10 @@
 #include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_sparse_dot(const session_input& /*session*/) {
     return draw_sparse_merge(vector_a(), vector_b());
 }
+
+}  // namespace pictures

@@ -4,7 +4,11 @@
 #include "pictures/matrix_drawing.hpp"
 #include "pictures/program_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_thread_matrix(const session_input& /*session*/) {
-    data_file file("thredmat.dat");
+    field_reader::data_file file("thredmat.dat");
     return draw_threaded_matrix(file);
 }
+
+}  // namespace pictures

@@ -2,6 +2,10 @@
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
 
+namespace pictures {
+
 program_pictures pictures_of_wrap_index(const session_input& /*session*/) {
     return draw_window_slots();
 }
+
+}  // namespace pictures

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+using namespace pictures;
+
 namespace {
 
 struct escape_case {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 // The fill of the table cell at port `port`, as written.
@@ -129,7 +131,7 @@ TEST(ProbePicturesReport, IsTheProgramsReport) {
 }
 
 program_pictures sweep_drawn_from(const std::string& text) {
-    data_file file("TRIANG.DAT", bytes_of(text));
+    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
     return draw_sweep(file);
 }
 
@@ -137,7 +139,7 @@ program_pictures sweep_drawn_from(const std::string& text) {
 std::string sweep_report(const std::string& text) {
     return printed_text([&](std::FILE* out) {
         for (int size = largest_table_size; size >= smallest_table_size; --size) {
-            data_file file("TRIANG.DAT", bytes_of(text));
+            field_reader::data_file file("TRIANG.DAT", bytes_of(text));
             sweep_pass(out, file, static_cast<std::int16_t>(size));
         }
     });

@@ -17,10 +17,12 @@
 #include <string_view>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 heap_run drawn_from(std::string_view contents, std::string_view data = {}) {
-    data_file file("CHARACTS.DAT", bytes_of(contents));
+    field_reader::data_file file("CHARACTS.DAT", bytes_of(contents));
     return draw_heap_run(file, "test", data);
 }
 
@@ -355,11 +357,11 @@ TEST(HeapPictures, FollowTheLettersOfTheFile) {
 // and prints nothing into the report.
 TEST(LetterHeapPage, SampleRunThenTheExampleWithItsData) {
     const std::string sample = "Heap 2 sort\n";
-    data_file file("CHARACTS.DAT", bytes_of(sample));
+    field_reader::data_file file("CHARACTS.DAT", bytes_of(sample));
     const program_pictures page = draw_letter_heap(file, "sample", "dcca");
     EXPECT_TRUE(page.steps);
     ASSERT_EQ(page.album.size(), 16U + 8U);
-    data_file again("CHARACTS.DAT", bytes_of(sample));
+    field_reader::data_file again("CHARACTS.DAT", bytes_of(sample));
     const std::string report =
         printed_text([&](std::FILE* out) { build_and_empty_heap(again, out); });
     std::string printed;

@@ -19,16 +19,18 @@
 #include <tuple>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 program_pictures drawn_from(std::string_view contents) {
-    data_file file("thredmat.dat", bytes_of(contents));
+    field_reader::data_file file("thredmat.dat", bytes_of(contents));
     return draw_threaded_matrix(file);
 }
 
 // The report of thread_matrix on `contents`, as the program makes it.
 std::string report_of(std::string_view contents) {
-    data_file file("thredmat.dat", bytes_of(contents));
+    field_reader::data_file file("thredmat.dat", bytes_of(contents));
     std::string report = printed_text([&](std::FILE* out) {
         build_matrix(file, out);
         print_matrix(out);
@@ -409,7 +411,7 @@ TEST(ThreadedPictures, FollowTheValuesOfTheFile) {
 // A file that stops inside a record ends the drawing as it ends the program, and the
 // matrix is released for the next one.
 TEST(ThreadedPictures, AFaultyFileFailsAndLeavesNoMatrix) {
-    EXPECT_THROW(drawn_from("4.0 2 3 0 0\n1.5 1"), fatal_error);
+    EXPECT_THROW(drawn_from("4.0 2 3 0 0\n1.5 1"), program_entry::fatal_error);
     EXPECT_EQ(drawn_from("2.5 3 4 0 0\n").album.size(), 1U);
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 std::set<std::string> as_set(const std::vector<std::string>& texts) {

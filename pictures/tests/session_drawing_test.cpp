@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 // The session's typed lines as the stream an add step reads.

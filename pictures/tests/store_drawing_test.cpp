@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 constexpr const char* bundled_sample =
@@ -100,7 +102,7 @@ std::string reads_text(const std::vector<int>& reads) {
 
 program_pictures run_of(const char* contents, const named_search& own,
                         const std::vector<element_at>& shown) {
-    data_file file("sparsmat.dat", bytes_of(contents));
+    field_reader::data_file file("sparsmat.dat", bytes_of(contents));
     return draw_sparse_run(file, own, shown);
 }
 
@@ -217,7 +219,7 @@ TEST_P(SparseRun, PrintsTheReportAndShowsEveryLookup) {
             report += step.printed;
         }
         report += pictures.printed_after;
-        data_file file("sparsmat.dat", bytes_of(contents));
+        field_reader::data_file file("sparsmat.dat", bytes_of(contents));
         load_sparse_matrix(file);
         // The plain search, as the program hands it to the display.
         const column_search plains[] = {search_column_iterative, search_column_recursive,

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 // The texts of a row of cells, its name cell left out.

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 // The card's number, from its box: "9 of clubs", then "number 8".

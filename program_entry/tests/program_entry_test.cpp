@@ -7,37 +7,39 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 // Each case runs in a child process: run_program installs process-wide handlers and
 // may end the process itself, and its status is what a user sees.
-[[noreturn]] void exit_with(void (*body)()) {
-    std::exit(run_program("demo_program", body));
+[[noreturn]] void exit_with(void (*body)(program_entry::report&)) {
+    std::exit(program_entry::run_program("demo_program", body));
 }
 
 TEST(RunProgram, ACompletedBodyEndsWithStatusZeroAndNothingOnStandardError) {
-    EXPECT_EXIT(exit_with([] { std::printf("report\n"); }), testing::ExitedWithCode(0), "^$");
+    EXPECT_EXIT(exit_with([](program_entry::report& out) { out.print("report\n"); }),
+                testing::ExitedWithCode(0), "^$");
 }
 
 struct ending_case {
     const char* name;
-    void (*body)();
+    void (*body)(program_entry::report&);
     const char* standard_error;  // a regular expression for the whole of it
     friend void PrintTo(const ending_case& each, std::ostream* out) { *out << each.name; }
 };
 
-void throw_fatal_error() {
-    std::printf("printed before the stop\n");
-    throw fatal_error("thredmat.dat", "file ends inside a field");
+void throw_fatal_error(program_entry::report& out) {
+    out.print("printed before the stop\n");
+    throw program_entry::fatal_error("thredmat.dat", "file ends inside a field");
 }
-void throw_other_exception() {
+void throw_other_exception(program_entry::report& /*out*/) {
     throw std::logic_error("an unforeseen condition");
 }
-void throw_bad_alloc() {
+void throw_bad_alloc(program_entry::report& /*out*/) {
     throw std::bad_alloc();
 }
-void ask_for_too_much() {
+void ask_for_too_much(program_entry::report& /*out*/) {
     // More than any machine has: operator new fails at once. The allocations of a
     // new-expression or a std::vector may be left out when their memory is not needed,
     // and clang at -O3 leaves out a vector's even when an element is read; a direct
@@ -72,3 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 }  // namespace
+
+// A report into a text gets exactly the bytes that printf gives: the C conversions,
+// a zero byte of a %c, and a line longer than any buffer; what the text held stays.
+TEST(Report, ATextGetsEveryByteOfEachLine) {
+    const std::string long_value(1000, 'x');
+    std::string text = "kept ";
+    program_entry::report out(text);
+    out.print("R%5.1f%6d%4d\n", 2.25, -32768, 7);
+    out.print("   Chr(%c) is not a q r or s!\n", 0);
+    out.print("%s|%10.5f\n", long_value.c_str(), -0.0);
+    EXPECT_EQ(text, std::string("kept R  2.2-32768   7\n") +
+                        std::string("   Chr(\0) is not a q r or s!\n", 29) + long_value +
+                        "|  -0.00000\n");
+}

@@ -307,7 +307,7 @@ std::string matrix_text(const std::array<int, 13>& rows, const std::array<int, 6
 }
 
 void load_text(const std::string& text) {
-    data_file file("sparsmat.dat", bytes_of(text));
+    field_reader::data_file file("sparsmat.dat", bytes_of(text));
     load_sparse_matrix(file);
 }
 
@@ -443,7 +443,7 @@ TEST(LoadSparseMatrix, ReadsThirtyTwoFieldsAndNoMore) {
 TEST(LoadSparseMatrix, StopsOnAFileOfThirtyOneFields) {
     std::string text = matrix_text(example_rows, example_starts);
     text.erase(text.rfind("12 "));
-    EXPECT_THROW(load_text(text), fatal_error);
+    EXPECT_THROW(load_text(text), program_entry::fatal_error);
 }
 
 // The display writes to the stream it is given, through the search it is given: a

@@ -100,7 +100,7 @@ protected:
 // from it; at the end of the file it returns no node.
 TEST_P(ThreadRecord, GivesTheWalksAndTheChangedLinks) {
     const insertion_case& c = GetParam();
-    data_file file("thredmat.dat", bytes_of(c.contents));
+    field_reader::data_file file("thredmat.dat", bytes_of(c.contents));
     const auto records = std::count(c.contents.begin(), c.contents.end(), '\n');
     threaded_record record;
     const std::string printed = printed_text([&](std::FILE* out) {
@@ -171,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ThreadRecord, testing::Values(
 
 // Builds the matrix from `contents` and prints it; returns what was printed.
 std::string build_and_print(std::string_view contents) {
-    data_file file("thredmat.dat", bytes_of(contents));
+    field_reader::data_file file("thredmat.dat", bytes_of(contents));
     return printed_text([&](std::FILE* out) {
         try {
             build_matrix(file, out);
             print_matrix(out);
-        } catch (const fatal_error&) {
+        } catch (const program_entry::fatal_error&) {
         }
     });
 }
