@@ -54,9 +54,9 @@ TEST(DotGraph, ReadsBackAsWritten) {
     EXPECT_NE(drawn.dot.find("label=\"after record 1: \\\"quoted\\\" <caption>\""),
               std::string::npos);
 
-    const read_graph read = read_dot(drawn.dot);
-    EXPECT_EQ(read.nodes.at("n1"), (std::vector<std::string>{"1 < 2", "row 1", "column 2"}));
-    EXPECT_EQ(read.nodes.at("head"), std::vector<std::string>{"row_head"});
+    const read_picture read = read_dot(drawn.dot);
+    EXPECT_EQ(read.texts_of("n1"), (std::vector<std::string>{"1 < 2", "row 1", "column 2"}));
+    EXPECT_EQ(read.texts_of("head"), std::vector<std::string>{"row_head"});
     ASSERT_EQ(read.edges.size(), 2U);
     EXPECT_EQ(read.edges[0].from, "head");
     EXPECT_EQ(read.edges[0].to, "n1");

@@ -45,10 +45,10 @@ void expect_slot_fills(const std::string& dot, int size, const std::vector<int>&
     }
 }
 
-bool has_text(const read_graph& graph, const std::string& id, const std::string& text) {
+bool has_text(const read_picture& graph, const std::string& id, const std::string& text) {
     const auto node = graph.nodes.find(id);
-    return node != graph.nodes.end() && !node->second.empty() &&
-           node->second.front().find(text) != std::string::npos;
+    return node != graph.nodes.end() && !node->second.texts().empty() &&
+           node->second.texts().front().find(text) != std::string::npos;
 }
 
 struct probe_case {
@@ -71,7 +71,7 @@ TEST_P(ProbePictures, ArrowsGoToExactlyTheSlotsTried) {
     ASSERT_EQ(pictures.album.size(), 4U);
     const picture& shown = pictures.album[static_cast<std::size_t>(c.entry_number - 1)];
     SCOPED_TRACE(shown.caption);
-    const read_graph graph = read_dot(shown.dot);
+    const read_picture graph = read_dot(shown.dot);
     EXPECT_TRUE(has_text(graph, "entry", c.home));
     std::vector<std::string> kinds;
     for (const read_edge& edge : graph.edges) {
@@ -172,11 +172,11 @@ TEST_P(SweepPictures, DrawsEveryTryAndTheWrap) {
     const picture& shown = pictures.album[c.picture];
     SCOPED_TRACE(shown.caption);
     EXPECT_EQ(shown.caption.rfind(numbered("table size ", c.size) + ",", 0), 0U);
-    const read_graph graph = read_dot(shown.dot);
+    const read_picture graph = read_dot(shown.dot);
     EXPECT_TRUE(has_text(graph, "record", c.home));
     std::vector<int> slots;
     for (std::size_t k = 1; graph.nodes.contains(numbered("try", k)); ++k) {
-        const std::string text = graph.nodes.at(numbered("try", k)).at(0);
+        const std::string text = graph.texts_of(numbered("try", k)).at(0);
         const std::size_t at = text.find("slot ");
         ASSERT_NE(at, std::string::npos) << text;
         slots.push_back(std::stoi(text.substr(at + 5)));

@@ -29,7 +29,7 @@ heap_run drawn_from(std::string_view contents, std::string_view data = {}) {
 // One picture read back: the tree's letters by position, the fill of every box and of
 // every cell of the array and of the row taken out.
 struct heap_picture {
-    read_graph graph;
+    read_picture graph;
     std::string letters;                                     // position 1 first
     std::vector<std::string> box_fills;                      // position 1 first
     std::vector<std::pair<std::string, std::string>> array;  // the letter row: text, fill
@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, std::string>> cells_of(const std::string& dot
             continue;
         }
         for (std::sregex_iterator it(line.begin(), line.end(), cell), end; it != end; ++it) {
-            cells.emplace_back(plain_text((*it)[2]), (*it)[1]);
+            cells.emplace_back(dot_scanning::plain_text((*it)[2].str()), (*it)[1]);
         }
     }
     return cells;
@@ -71,7 +71,7 @@ heap_picture read_heap(const picture& shown) {
     heap_picture read;
     read.graph = read_dot(shown.dot);
     for (std::size_t k = 1; read.graph.nodes.contains(numbered("p", k)); ++k) {
-        const std::string text = read.graph.nodes.at(numbered("p", k)).at(0);
+        const std::string text = read.graph.texts_of(numbered("p", k)).at(0);
         EXPECT_EQ(text.substr(1), numbered("\n", k)) << "the box of position " << k;
         read.letters += text.at(0);
         read.box_fills.push_back(fill_of_box(shown.dot, numbered("p", k)));
@@ -148,8 +148,8 @@ TEST_P(HeapPictures, KeepHeapOrderOnePictureAStep) {
         EXPECT_EQ(read.letters.size(), size);
         for (const read_edge& edge : read.graph.edges) {
             if (edge.kind == "child") {
-                EXPECT_LE(read.graph.nodes.at(edge.from).at(0).at(0),
-                          read.graph.nodes.at(edge.to).at(0).at(0))
+                EXPECT_LE(read.graph.texts_of(edge.from).at(0).at(0),
+                          read.graph.texts_of(edge.to).at(0).at(0))
                     << edge.from << " -> " << edge.to;
             }
         }
@@ -288,7 +288,7 @@ TEST_P(HeapPictures, EdgesJoinDrawnNodes) {
             ASSERT_EQ(left.size(), 1U);
             const std::size_t gone = read.letters.size() + 1;
             EXPECT_EQ(left[0].from, numbered("p", gone / 2));
-            EXPECT_EQ(read.graph.nodes.at("left").at(0),
+            EXPECT_EQ(read.graph.texts_of("left").at(0),
                       std::string(1, read.letters.at(way_of(read, "sink").back() - 1)) + "\nwas " +
                           std::to_string(gone));
         } else {
@@ -385,11 +385,11 @@ TEST(LetterHeapPage, SampleRunThenTheExampleWithItsData) {
             k < 20 ? numbered("letter ", k - 15) : numbered("removal ", k - 19);
         EXPECT_EQ(shown.caption.rfind("dcca, " + number + ":", 0), 0U);
         EXPECT_EQ(shown.printed, "");
-        const read_graph graph = read_dot(shown.dot);
+        const read_picture graph = read_dot(shown.dot);
         ASSERT_EQ(graph.nodes.count("data"), 1U);
-        EXPECT_EQ(graph.nodes.at("data").at(0), "CHARACTS.DAT holds: dcca");
+        EXPECT_EQ(graph.texts_of("data").at(0), "CHARACTS.DAT holds: dcca");
         ASSERT_EQ(graph.nodes.count("line"), 1U);
-        EXPECT_EQ(graph.nodes.at("line").at(0), "the step prints: " + example_lines.at(k - 16));
+        EXPECT_EQ(graph.texts_of("line").at(0), "the step prints: " + example_lines.at(k - 16));
         for (const read_edge& edge : graph.edges) {
             rises += edge.kind == "rise" ? 1U : 0U;
         }

@@ -39,23 +39,23 @@ std::string report_of(std::string_view contents) {
     return report;
 }
 
-bool is_matrix_node(const read_graph& graph, const std::string& id) {
-    return id.rfind("node ", 0) == 0 && graph.nodes.at(id).size() == 6;
+bool is_matrix_node(const read_picture& graph, const std::string& id) {
+    return id.rfind("node ", 0) == 0 && graph.texts_of(id).size() == 6;
 }
 
 // A node's name, the first of its cells (name, value, row, column, the two links).
-std::string name_of(const read_graph& graph, const std::string& id) {
-    return graph.nodes.at(id).at(0);
+std::string name_of(const read_picture& graph, const std::string& id) {
+    return graph.texts_of(id).at(0);
 }
 
 // A node as "1.5 (1,2)".
-std::string node_text(const read_graph& graph, const std::string& id) {
-    const std::vector<std::string>& cells = graph.nodes.at(id);
+std::string node_text(const read_picture& graph, const std::string& id) {
+    const std::vector<std::string>& cells = graph.texts_of(id);
     return cells.at(1) + " (" + cells.at(2).substr(4) + "," + cells.at(3).substr(7) + ")";
 }
 
 // The nodes of one list from its head, and whether it ends at its "none".
-std::vector<std::string> list_from(const read_graph& graph, const std::string& head,
+std::vector<std::string> list_from(const read_picture& graph, const std::string& head,
                                    const std::string& link, bool& ends_at_none) {
     std::vector<std::string> ids;
     ends_at_none = false;
@@ -69,7 +69,7 @@ std::vector<std::string> list_from(const read_graph& graph, const std::string& h
     return ids;
 }
 
-std::string names_text(const read_graph& graph, const std::vector<std::string>& ids) {
+std::string names_text(const read_picture& graph, const std::vector<std::string>& ids) {
     std::string text;
     for (const std::string& id : ids) {
         text += (text.empty() ? "" : " ") + name_of(graph, id);
@@ -80,7 +80,7 @@ std::string names_text(const read_graph& graph, const std::vector<std::string>& 
 // The links drawn: where the link of `kind` from each node (or head) leads.
 using drawn_links = std::map<std::pair<std::string, std::string>, std::string>;
 
-drawn_links links_of(const read_graph& graph) {
+drawn_links links_of(const read_picture& graph) {
     drawn_links links;
     for (const read_edge& edge : graph.edges) {
         if (edge.shown && !edge.kind.empty()) {
@@ -126,11 +126,11 @@ std::vector<std::string> marked_nodes(const std::string& dot) {
 }
 
 // The nodes a walk passed, as its link cells number them: "row_next (walk 2)".
-std::vector<std::string> walk_of(const read_graph& graph, const std::string& link) {
+std::vector<std::string> walk_of(const read_picture& graph, const std::string& link) {
     std::map<int, std::string> numbered_ids;
     const std::regex walk_cell(link + R"re( \(walk ([0-9]+)\))re");
-    for (const auto& [id, cells] : graph.nodes) {
-        for (const std::string& cell : cells) {
+    for (const auto& [id, node] : graph.nodes) {
+        for (const std::string& cell : node.texts()) {
             std::smatch match;
             if (std::regex_match(cell, match, walk_cell)) {
                 EXPECT_TRUE(numbered_ids.emplace(std::stoi(match[1]), id).second) << cell;
@@ -204,7 +204,7 @@ TEST_P(ThreadedPictures, OneLinkOfEachListPerNodeInListOrder) {
         EXPECT_EQ(shown.caption.rfind(
                       "record " + std::to_string(k + 1) + " threaded: " + name + " = ", 0),
                   0U);
-        const read_graph graph = read_dot(shown.dot);
+        const read_picture graph = read_dot(shown.dot);
         std::set<std::string> names;
         for (const auto& [id, cells] : graph.nodes) {
             if (is_matrix_node(graph, id)) {
@@ -277,7 +277,7 @@ TEST_P(ThreadedPictures, WalksAreTheNodesPassedInOrder) {
     for (std::size_t k = 0; k < pictures.album.size(); ++k) {
         const picture& shown = pictures.album[k];
         SCOPED_TRACE(shown.caption);
-        const read_graph graph = read_dot(shown.dot);
+        const read_picture graph = read_dot(shown.dot);
         const std::string new_node = marked_nodes(shown.dot).at(0);
         for (const auto& [head, link] :
              {std::pair<std::string, std::string>{"row_head", "row_next"},
@@ -308,7 +308,7 @@ TEST_P(ThreadedPictures, NodesStandInAGridByRowAndColumn) {
     const program_pictures pictures = drawn_from(GetParam().contents);
     for (const picture& shown : pictures.album) {
         SCOPED_TRACE(shown.caption);
-        const read_graph graph = read_dot(shown.dot);
+        const read_picture graph = read_dot(shown.dot);
         const std::vector<std::vector<std::string>> ranks = ranks_of(shown.dot);
         // row, column and the order of the file (the name) against rank line and place
         std::vector<std::tuple<int, int, std::string, std::size_t, std::size_t>> placed;
@@ -317,7 +317,7 @@ TEST_P(ThreadedPictures, NodesStandInAGridByRowAndColumn) {
             for (std::size_t place = 0; place < ranks[line].size(); ++place) {
                 const std::string& id = ranks[line][place];
                 if (is_matrix_node(graph, id)) {
-                    const std::vector<std::string>& cells = graph.nodes.at(id);
+                    const std::vector<std::string>& cells = graph.texts_of(id);
                     placed.emplace_back(std::stoi(cells[2].substr(4)),
                                         std::stoi(cells[3].substr(7)), cells[0], line, place);
                 }

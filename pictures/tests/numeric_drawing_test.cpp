@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pictures/tests/cell_reading.hpp"
+#include "pictures/tests/dot_reading.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,7 +61,7 @@ TEST_P(MergePictures, DrawEveryStepOfTheMerge) {
         SCOPED_TRACE(shown.caption);
         EXPECT_EQ(shown.caption.rfind(numbered("step ", k + 1) + ": ", 0), 0U);
         EXPECT_EQ(shown.printed, "");
-        const read_picture graph = read_marks(shown.dot);
+        const read_picture graph = read_dot(shown.dot);
         for (const auto& [vector, entries] : {std::pair{"a", &c.a}, std::pair{"b", &c.b}}) {
             for (std::size_t p = 0; p < entries->size(); ++p) {
                 const std::string id = vector + std::to_string(p);
@@ -85,7 +85,7 @@ TEST_P(MergePictures, DrawEveryStepOfTheMerge) {
         EXPECT_EQ(as_set(graph.marked_parts()), marked);
 
         std::set<std::string> moves;
-        for (const marked_edge& edge : graph.edges_of("advance")) {
+        for (const read_edge& edge : graph.edges_of("advance")) {
             EXPECT_TRUE(edge.marked) << edge.from << " -> " << edge.to;
             moves.insert(edge.from + " -> " + edge.to);
         }
@@ -102,7 +102,7 @@ TEST_P(MergePictures, DrawEveryStepOfTheMerge) {
         EXPECT_EQ(moves, expected_moves);
 
         std::vector<std::pair<std::string, std::string>> linked;
-        for (const marked_edge& edge : graph.edges_of("matched")) {
+        for (const read_edge& edge : graph.edges_of("matched")) {
             linked.emplace_back(edge.from, edge.to);
             EXPECT_EQ(edge.marked, both && edge.from == a_id) << edge.from;
             EXPECT_NE(edge.label.find(" × "), std::string::npos);
@@ -172,19 +172,19 @@ TEST(MatrixPicture, LinksEveryElementToItsPositionInStorage) {
     const program_pictures pictures = draw_row_major_matrix();
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
-    const read_picture graph = read_marks(pictures.album[0].dot);
-    const std::vector<marked_edge> links = graph.edges_of("stored_at");
+    const read_picture graph = read_dot(pictures.album[0].dot);
+    const std::vector<read_edge> links = graph.edges_of("stored_at");
     EXPECT_EQ(links.size(), elements.size());
     for (const element_case& e : elements) {
         const std::string port = numbered("r", e.row) + "c" + std::to_string(e.column);
         SCOPED_TRACE(port);
         EXPECT_EQ(graph.cell_at("matrix", port).text, e.value);
-        const auto link = std::find_if(links.begin(), links.end(), [&](const marked_edge& edge) {
+        const auto link = std::find_if(links.begin(), links.end(), [&](const read_edge& edge) {
             return edge.from == "matrix" && edge.from_port == port;
         });
         ASSERT_NE(link, links.end());
         EXPECT_EQ(std::count_if(links.begin(), links.end(),
-                                [&](const marked_edge& edge) { return edge.from_port == port; }),
+                                [&](const read_edge& edge) { return edge.from_port == port; }),
                   1);
         EXPECT_EQ(link->to, "storage");
         EXPECT_EQ(link->to_port, numbered("p", e.position));
@@ -223,7 +223,7 @@ TEST_P(NestingPicture, ShowsEveryDepthAndItsCoefficient) {
     const program_pictures pictures = draw_nesting(c.x);
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
-    const read_picture graph = read_marks(pictures.album[0].dot);
+    const read_picture graph = read_dot(pictures.album[0].dot);
     for (std::size_t n = 0; n < c.values.size(); ++n) {
         const std::string id = numbered("depth", n);
         SCOPED_TRACE(id);
@@ -237,7 +237,7 @@ TEST_P(NestingPicture, ShowsEveryDepthAndItsCoefficient) {
             EXPECT_NE(text.find(c.values[n - 1] + " × "), std::string::npos) << text;
         }
     }
-    const std::vector<marked_edge> links = graph.edges_of("times_x_plus");
+    const std::vector<read_edge> links = graph.edges_of("times_x_plus");
     ASSERT_EQ(links.size(), 4U);
     for (std::size_t n = 1; n < c.values.size(); ++n) {
         EXPECT_EQ(links[n - 1].from, numbered("depth", n - 1));

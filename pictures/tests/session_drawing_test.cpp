@@ -53,7 +53,7 @@ bool filled(const std::string& line, ink colour) {
     return line.find(std::string("BGCOLOR=\"") + fill_colour(colour) + "\"") != std::string::npos;
 }
 
-bool marked_edge(const std::string& line) {
+bool read_edge(const std::string& line) {
     return line.find(std::string("color=\"") + line_colour(ink::marked) + "\"") !=
                std::string::npos &&
            line.find("penwidth") != std::string::npos;
@@ -71,20 +71,20 @@ struct list_picture {
 };
 
 list_picture read_list(const picture& drawn) {
-    const read_graph graph = read_dot(drawn.dot);
+    const read_picture graph = read_dot(drawn.dot);
     list_picture read;
-    read.head = graph.nodes.at("head").at(0);
+    read.head = graph.texts_of("head").at(0);
     std::string from = "head";
     for (const std::string& id : graph.walk("head", "next")) {
         for (const std::string& line : edge_lines(drawn.dot, from)) {
-            if (marked_edge(line)) {
-                read.links.push_back(from == "head" ? from : graph.nodes.at(from).at(0));
+            if (read_edge(line)) {
+                read.links.push_back(from == "head" ? from : graph.texts_of(from).at(0));
             }
         }
         if (id == "end") {
             break;
         }
-        const int value = std::stoi(graph.nodes.at(id).at(0));
+        const int value = std::stoi(graph.texts_of(id).at(0));
         read.values.push_back(value);
         const std::string line = node_line(drawn.dot, id);
         if (filled(line, ink::marked)) {
@@ -247,11 +247,11 @@ TEST(ArrayStackSessionPictures, MarkThePlacePushedAndTheMovedCount) {
         EXPECT_EQ(caption.substr(caption.size() - expected.caption_end.size()),
                   expected.caption_end);
         EXPECT_EQ(drawn.printed, expected.printed);
-        const read_graph graph = read_dot(drawn.dot);
-        EXPECT_EQ(graph.nodes.at("count"),
+        const read_picture graph = read_dot(drawn.dot);
+        EXPECT_EQ(graph.texts_of("count"),
                   std::vector<std::string>{numbered("stack_count = ", expected.count)});
         // The places row, then the items row: "place" 1..7, "item" and what each holds.
-        const std::vector<std::string>& cells = graph.nodes.at("places");
+        const std::vector<std::string>& cells = graph.texts_of("places");
         ASSERT_EQ(cells.size(), 16U);
         EXPECT_EQ(cells[0], "place");
         EXPECT_EQ(cells[8], "item");
@@ -280,10 +280,10 @@ TEST(ArrayStackSessionPictures, MarkThePlacePushedAndTheMovedCount) {
         ASSERT_EQ(top.size(), 1U);
         EXPECT_NE(top[0].find(numbered("\"places\":\"p", expected.count) + "\""),
                   std::string::npos);
-        EXPECT_EQ(marked_edge(top[0]), expected.count_marked);
+        EXPECT_EQ(read_edge(top[0]), expected.count_marked);
     }
-    const read_graph last = read_dot(album[10].dot);
-    const std::vector<std::string>& cells = last.nodes.at("places");
+    const read_picture last = read_dot(album[10].dot);
+    const std::vector<std::string>& cells = last.texts_of("places");
     EXPECT_EQ(cells[15], "7");  // no longer on the stack, still in its place
     EXPECT_EQ(cells[9], "1");
     printed_text([](std::FILE* out) {

@@ -54,7 +54,7 @@ read_cell cell_at(const std::string& dot, const std::string& port) {
     if (!std::regex_search(dot, match, cell)) {
         return {};
     }
-    return {match[1], plain_text(match[2]), true};
+    return {match[1], dot_scanning::plain_text(match[2].str()), true};
 }
 
 // The reads that a lookup's picture shows: the positions whose read cell names them, in
@@ -148,7 +148,7 @@ TEST_P(LookupPicture, ShowsTheReadsOfItsSearch) {
     EXPECT_NE(shown.caption.find(reads_text(expected)), std::string::npos) << shown.caption;
     EXPECT_NE(shown.caption.find("(" + count), std::string::npos) << shown.caption;
 
-    const read_graph graph = read_dot(shown.dot);
+    const read_picture graph = read_dot(shown.dot);
     const std::vector<read_edge> found = graph.edges_from("entries", "found");
     if (c.found == 0) {
         EXPECT_TRUE(found.empty());
@@ -239,8 +239,8 @@ TEST_P(SparseRun, PrintsTheReportAndShowsEveryLookup) {
         }
 
         const picture& matrix = pictures.album.back();
-        const read_graph graph = read_dot(matrix.dot);
-        const std::vector<std::string>& cells = graph.nodes.at("matrix");
+        const read_picture graph = read_dot(matrix.dot);
+        const std::vector<std::string>& cells = graph.texts_of("matrix");
         int total = 0;
         for (std::int16_t i = 1; i <= matrix_order; ++i) {
             for (std::int16_t j = 1; j <= matrix_order; ++j) {
@@ -330,8 +330,8 @@ TEST(SparsePages, CompareTheTieRules) {
         const picture& comparison = page.album.back();
         EXPECT_EQ(comparison.printed, "");
         EXPECT_NE(comparison.caption.find("columns 1 and 2 repeat a row"), std::string::npos);
-        const read_graph graph = read_dot(comparison.dot);
-        const std::vector<std::string>& cells = graph.nodes.at("comparison");
+        const read_picture graph = read_dot(comparison.dot);
+        const std::vector<std::string>& cells = graph.texts_of("comparison");
         ASSERT_EQ(cells.size(), 4 * (expected.size() + 1));
         for (std::size_t s = 0; s < 3; ++s) {
             EXPECT_EQ(cells[1 + s],

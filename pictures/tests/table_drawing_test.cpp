@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pictures/tests/cell_reading.hpp"
+#include "pictures/tests/dot_reading.hpp"
 #include "tables/array_sums.hpp"
 #include "tables/window_slots.hpp"
 #include "tables/tests/linked_network.hpp"
@@ -46,7 +46,7 @@ std::vector<std::string> walk(const read_picture& graph, const std::string& node
     std::string from_port = port;
     for (std::size_t step = 0; step <= graph.nodes.size(); ++step) {
         std::vector<std::string> next;
-        for (const marked_edge& edge : graph.edges_of(kind)) {
+        for (const read_edge& edge : graph.edges_of(kind)) {
             if (edge.from == at && edge.from_port == from_port) {
                 next.push_back(edge.to);
             }
@@ -101,7 +101,7 @@ void expect_network_drawn(const program_pictures& pictures,
     EXPECT_FALSE(pictures.steps);
     EXPECT_TRUE(pictures.legend.empty());
     ASSERT_EQ(pictures.album.size(), 1U);
-    const read_picture graph = read_marks(pictures.album[0].dot);
+    const read_picture graph = read_dot(pictures.album[0].dot);
     const std::vector<std::string> on_list = walk(graph, "gate_list", "", "gate_next");
     ASSERT_EQ(on_list.size(), gates.size() + 1);
     EXPECT_EQ(graph.nodes.at(on_list.back()).rows.at(0).at(0).text, "none");
@@ -184,7 +184,7 @@ TEST_P(TruthPicture, MarksExactlyTheIndicesTrueInBoth) {
     const program_pictures pictures = draw_truth_pair(c.first, c.second);
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
-    const read_picture graph = read_marks(pictures.album[0].dot);
+    const read_picture graph = read_dot(pictures.album[0].dot);
     const std::vector<read_row>& rows = graph.nodes.at("arrays").rows;
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(row_texts(rows[0]), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
@@ -225,7 +225,7 @@ TEST(SumPictures, ShowEveryTermAndEverySum) {
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(pictures.album[k].caption);
         EXPECT_EQ(pictures.album[k].printed, "");
-        const read_picture graph = read_marks(pictures.album[k].dot);
+        const read_picture graph = read_dot(pictures.album[k].dot);
         const std::vector<read_row>& rows = graph.nodes.at("arrays").rows;
         ASSERT_EQ(rows.size(), 4U);
         EXPECT_EQ(row_texts(rows[0]), indices);
@@ -241,7 +241,7 @@ TEST(SumPictures, ShowEveryTermAndEverySum) {
     }
     EXPECT_EQ(pictures.album[0].caption, "after fill_terms: both terms");
     EXPECT_EQ(pictures.album[1].caption, "after add_terms: every sum");
-    const read_picture last = read_marks(pictures.album[1].dot);
+    const read_picture last = read_dot(pictures.album[1].dot);
     EXPECT_EQ(row_texts(last.nodes.at("arrays").rows.at(3)), std::vector<std::string>(5, "6"));
     EXPECT_EQ(pictures.printed_after,
               "1  1  5  6\n2  2  4  6\n3  3  3  6\n4  4  2  6\n5  5  1  6\n");
@@ -255,7 +255,7 @@ TEST(WindowPicture, LinksEveryIndexToItsSlot) {
     const program_pictures pictures = draw_window_slots();
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
-    const read_picture graph = read_marks(pictures.album[0].dot);
+    const read_picture graph = read_dot(pictures.album[0].dot);
     const std::vector<read_row>& rows = graph.nodes.at("indices").rows;
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(row_texts(rows[0]),
@@ -268,7 +268,7 @@ TEST(WindowPicture, LinksEveryIndexToItsSlot) {
     EXPECT_EQ(row_texts(window[0]), (std::vector<std::string>{"0 (binary 0)", "1 (binary 1)",
                                                               "2 (binary 10)", "3 (binary 11)"}));
     const std::vector<int> slots{0, 1, 2, 3, 0, 1};
-    const std::vector<marked_edge> links = graph.edges_of("slot_of");
+    const std::vector<read_edge> links = graph.edges_of("slot_of");
     ASSERT_EQ(links.size(), slots.size());
     for (std::size_t k = 0; k < slots.size(); ++k) {
         EXPECT_EQ(links[k].from, "indices");

@@ -19,8 +19,8 @@ using namespace pictures;
 namespace {
 
 // The card's number, from its box: "9 of clubs", then "number 8".
-int card_of(const read_graph& graph, const std::string& id) {
-    const std::string& text = graph.nodes.at(id).at(0);
+int card_of(const read_picture& graph, const std::string& id) {
+    const std::string text = graph.texts_of(id).at(0);
     const std::size_t at = text.find("\nnumber ");
     EXPECT_NE(at, std::string::npos) << text;
     return at == std::string::npos ? 0 : std::stoi(text.substr(at + 8));
@@ -56,7 +56,7 @@ std::string mark_of(const read_edge& edge) {
 
 // The cards of the subtree at `id`, highest first, checking on the way that every card
 // below a lower link is at most the node's and every card below a higher link above it.
-std::vector<int> walk_checked(const read_graph& graph, const std::string& id, int low, int high) {
+std::vector<int> walk_checked(const read_picture& graph, const std::string& id, int low, int high) {
     const int card = card_of(graph, id);
     EXPECT_GE(card, low) << id;
     EXPECT_LE(card, high) << id;
@@ -84,7 +84,7 @@ struct marked_way {
     std::vector<std::string> labels;
 };
 
-marked_way way_marked(const read_graph& graph, const std::string& dot, const std::string& root) {
+marked_way way_marked(const read_picture& graph, const std::string& dot, const std::string& root) {
     marked_way way;
     std::string at = root;
     for (std::size_t step = 0; step <= graph.nodes.size(); ++step) {
@@ -141,7 +141,7 @@ TEST(CardTreePictures, LinksAgreeWithTheTreeOrder) {
     for (std::size_t k = 0; k < album.size(); ++k) {
         SCOPED_TRACE(album[k].caption);
         report += album[k].printed;
-        const read_graph graph = read_dot(album[k].dot);
+        const read_picture graph = read_dot(album[k].dot);
         std::size_t links = 0;
         for (const read_edge& edge : graph.edges) {
             if (side_of(edge) == "lower" || side_of(edge) == "higher") {
@@ -180,7 +180,7 @@ TEST(CardTreePictures, LinksAgreeWithTheTreeOrder) {
             expected.push_back(met.node->card);
         }
         expected.push_back(step.node->card);
-        const read_graph graph = read_dot(album[k].dot);
+        const read_picture graph = read_dot(album[k].dot);
         EXPECT_EQ(way_marked(graph, album[k].dot, numbered("c", dealt_card(1))).cards, expected);
     }
 }
@@ -230,7 +230,7 @@ TEST_P(CardWay, MarksTheNodesComparedDownToTheNewCard) {
         });
     }
     const picture shown = draw_dealt_card(nodes.front(), step);
-    const read_graph graph = read_dot(shown.dot);
+    const read_picture graph = read_dot(shown.dot);
     const marked_way way = way_marked(graph, shown.dot, numbered("c", c.cards.front()));
     EXPECT_EQ(way.cards, c.way);
     EXPECT_EQ(way.labels, c.labels);
