@@ -73,6 +73,17 @@ function(add_missing_test name label message)
   set_tests_properties(${name} PROPERTIES LABELS ${label})
 endfunction()
 
+# test_tool_missing(TEXT...): a tool that some tests need was not found, so they are
+# left out; TEXT, its parts joined, names it and how to install it. Outside CI that is a
+# STATUS line. Under CI=true, where every test must run, it stops the configure with it.
+function(test_tool_missing)
+  string(JOIN "" text ${ARGV})
+  if("$ENV{CI}" MATCHES "^(true|TRUE|True|1|yes)$")
+    message(FATAL_ERROR "${text}; under CI=true every test must run")
+  endif()
+  message(STATUS "${text}")
+endfunction()
+
 # The host's valgrind checks programs of the host only: a cross build (Windows, another
 # processor) has no memcheck tests.
 set(MEMCHECK_TESTS OFF)
@@ -81,8 +92,8 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT SANITIZE)
   if(VALGRIND AND NOT STATIC_LINK_OPTION)
     set(MEMCHECK_TESTS ON)
   elseif(NOT VALGRIND AND BUILD_TESTING)
-    message(STATUS "valgrind not found: the memcheck tests are left out "
-                   "(Debian, Ubuntu: apt-get install valgrind)")
+    test_tool_missing("valgrind not found: the memcheck tests are left out "
+                      "(Debian, Ubuntu: apt-get install valgrind)")
     # So that `ctest -L memcheck` says why instead of finding nothing.
     add_missing_test(memcheck.valgrind_not_found memcheck
       "valgrind was not found when this build was configured: install it and configure again")
@@ -92,6 +103,7 @@ endif()
 function(add_module name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_library(${name} STATIC ${arg_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY MODULE_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_warnings)
 endfunction()
