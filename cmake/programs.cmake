@@ -133,9 +133,10 @@ function(add_program name)
                         "${PROGRAM_FOLDER_${name}}/")
   endif()
   set_property(GLOBAL APPEND PROPERTY BUILT_PROGRAMS ${name})
-  # The program's drawing (pictures/programs/) may use whatever the program links.
-  set_property(GLOBAL PROPERTY PROGRAM_LIBRARIES_${name} ${arg_LIBRARIES})
   add_executable(${name} ${arg_SOURCES})
+  # The libraries of the program's structure, which its drawing (pictures/programs/)
+  # links too.
+  set_target_properties(${name} PROPERTIES STRUCTURE_LIBRARIES "${arg_LIBRARIES}")
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_entry project_warnings)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   target_link_options(${name} PRIVATE ${STATIC_LINK_OPTION})
