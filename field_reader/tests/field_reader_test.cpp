@@ -1,6 +1,7 @@
 #include "field_reader/field_reader.hpp"
 #include "program_entry/program_entry.hpp"
 #include "tests/bytes_of.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ std::string printable(const char* text) {
 }
 
 struct integer_case {
+    const char* name;
     const char* text;
     std::int16_t expected;
     friend void PrintTo(const integer_case& c, std::ostream* out) {
@@ -45,25 +47,27 @@ TEST_P(IntegerConversion, WrapsModulo65536) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, IntegerConversion, testing::Values(
-    integer_case{"12", 12},
-    integer_case{"-7", -7},
-    integer_case{"+7", 7},
-    integer_case{"32767", 32767},
-    integer_case{"40000", -25536},
-    integer_case{"65536", 0},
-    integer_case{"-32768", -32768},
-    integer_case{"-32769", 32767},
-    integer_case{"9999999", -27009},   // 9999999 mod 65536 = 38527
-    integer_case{"12ab", 12},
-    integer_case{"+-5", 0},
-    integer_case{"abc", 0},
-    integer_case{"", 0},
-    integer_case{"\n25", 25},          // a leading newline is white space
-    integer_case{"\t5", 5},
-    integer_case{"5\t6", 5},           // a tab stops the digits
-    integer_case{"\xff" "5", 0}));     // byte 255 is not white space
+    integer_case{"plain_digits", "12", 12},
+    integer_case{"minus_sign", "-7", -7},
+    integer_case{"plus_sign", "+7", 7},
+    integer_case{"largest_integer", "32767", 32767},
+    integer_case{"wraps_40000", "40000", -25536},
+    integer_case{"wraps_to_zero", "65536", 0},
+    integer_case{"smallest_integer", "-32768", -32768},
+    integer_case{"wraps_below_smallest", "-32769", 32767},
+    integer_case{"seven_nines", "9999999", -27009},   // 9999999 mod 65536 = 38527
+    integer_case{"letters_after_digits", "12ab", 12},
+    integer_case{"two_signs", "+-5", 0},
+    integer_case{"letters_only", "abc", 0},
+    integer_case{"empty", "", 0},
+    integer_case{"leading_line_end", "\n25", 25},          // a leading newline is white space
+    integer_case{"leading_tab", "\t5", 5},
+    integer_case{"tab_stops_the_digits", "5\t6", 5},           // a tab stops the digits
+    integer_case{"byte_255_is_no_white_space", "\xff" "5", 0}),     // byte 255 is not white space
+    case_name{});
 
 struct real_case {
+    const char* name;
     const char* text;
     // clang-format on
     double expected;
@@ -84,32 +88,33 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RealConversion, testing::Values(
-    real_case{"2.5", 2.5},
-    real_case{"-1.5e2", -150.0},
-    real_case{"1.5E-1", 0.15},
-    real_case{"+3.", 3.0},
-    real_case{".5", 0.5},
-    real_case{"\n2.5", 2.5},
-    real_case{"  7", 7.0},
-    real_case{"4x", 4.0},
-    real_case{"1e", 1.0},              // an exponent without digits is not taken
-    real_case{"1e+", 1.0},
-    real_case{"abc", 0.0},
-    real_case{"-", 0.0},
-    real_case{".", 0.0},
-    real_case{"0x10", 0.0},            // decimal only: the x ends the number
-    real_case{"inf", 0.0},
+    real_case{"decimal_point", "2.5", 2.5},
+    real_case{"exponent", "-1.5e2", -150.0},
+    real_case{"capital_e_negative_exponent", "1.5E-1", 0.15},
+    real_case{"plus_and_trailing_point", "+3.", 3.0},
+    real_case{"leading_point", ".5", 0.5},
+    real_case{"leading_line_end", "\n2.5", 2.5},
+    real_case{"leading_blanks", "  7", 7.0},
+    real_case{"letter_after_digits", "4x", 4.0},
+    real_case{"exponent_without_digits", "1e", 1.0},              // an exponent without digits is not taken
+    real_case{"exponent_sign_without_digits", "1e+", 1.0},
+    real_case{"letters_only", "abc", 0.0},
+    real_case{"sign_only", "-", 0.0},
+    real_case{"point_only", ".", 0.0},
+    real_case{"no_hexadecimal", "0x10", 0.0},            // decimal only: the x ends the number
+    real_case{"no_infinity_word", "inf", 0.0},
     // Beyond 15 digits or 10^22 the number leaves the one-rounding path.
-    real_case{"1e30", 1e30},
-    real_case{"1e-30", 1e-30},
-    real_case{"9e-300", 9e-300},
-    real_case{"1e400", infinity},
-    real_case{"-1e400", -infinity},
-    real_case{"1e-400", 0.0},
-    real_case{"1234567890123456789", 1234567890123456789.0},
-    real_case{"0.1234567890123456789", 0.1234567890123456789},
-    real_case{" -12345678901234567.5e-3x", -12345678901234.5675},
-    real_case{"1234567890123456789e", 1234567890123456789.0}));
+    real_case{"large_exponent", "1e30", 1e30},
+    real_case{"small_exponent", "1e-30", 1e-30},
+    real_case{"tiny_value", "9e-300", 9e-300},
+    real_case{"overflow", "1e400", infinity},
+    real_case{"negative_overflow", "-1e400", -infinity},
+    real_case{"underflow", "1e-400", 0.0},
+    real_case{"nineteen_digits", "1234567890123456789", 1234567890123456789.0},
+    real_case{"nineteen_decimals", "0.1234567890123456789", 0.1234567890123456789},
+    real_case{"long_mantissa_and_exponent", " -12345678901234567.5e-3x", -12345678901234.5675},
+    real_case{"nineteen_digits_and_bare_e", "1234567890123456789e", 1234567890123456789.0}),
+    case_name{});
 // clang-format on
 
 // A run of reads over one file: the fields it yields, then, when `fatal` is set, the
@@ -177,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldSyntax, testing::Values(
     syntax_case{"EmptyLineAtEnd", "1\n2\n\n", {"1", "2"}, ":3: file ends inside a field"},
     syntax_case{"SevenCharactersThenEnd", "1234567", {}, ":1: file ends inside a field"},
     syntax_case{"EmptyFile", "", {}, ":1: file ends where a field was expected"}),
-    [](const testing::TestParamInfo<syntax_case>& test) { return std::string(test.param.name); });
+    case_name{});
 // clang-format on
 
 TEST(FieldReader, ConsumesOnlyTheOneTerminator) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pictures/tests/dot_reading.hpp"
+#include "tests/case_names.hpp"
 
 #include <array>
 #include <cmath>
@@ -16,6 +17,7 @@ using namespace pictures;
 namespace {
 
 struct escape_case {
+    const char* name;
     std::string text;
     std::string quoted;
     std::string in_cell;
@@ -31,13 +33,14 @@ TEST_P(Escaping, KeepsEveryByteOfAText) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Escaping, testing::Values(
-    //          text               as a quoted string          in a cell
-    escape_case{"row_head",        "\"row_head\"",             "row_head"},
-    escape_case{"say \"hi\"",      "\"say \\\"hi\\\"\"",       "say &quot;hi&quot;"},
-    escape_case{"a\\b",            "\"a\\\\b\"",               "a\\b"},
-    escape_case{"x < y & z > 1",   "\"x < y & z > 1\"",        "x &lt; y &amp; z &gt; 1"},
-    escape_case{"two\nlines",      "\"two\\nlines\"",          "two<BR/>lines"},
-    escape_case{"12\t34\xff",      "\"12\t34\xff\"",           "12\\x0934\\xFF"}));
+    //          name            text               as a quoted string          in a cell
+    escape_case{"plain",        "row_head",        "\"row_head\"",             "row_head"},
+    escape_case{"quotes",       "say \"hi\"",      "\"say \\\"hi\\\"\"",       "say &quot;hi&quot;"},
+    escape_case{"backslash",    "a\\b",            "\"a\\\\b\"",               "a\\b"},
+    escape_case{"markup",       "x < y & z > 1",   "\"x < y & z > 1\"",        "x &lt; y &amp; z &gt; 1"},
+    escape_case{"line_end",     "two\nlines",      "\"two\\nlines\"",          "two<BR/>lines"},
+    escape_case{"control_byte", "12\t34\xff",      "\"12\t34\xff\"",           "12\\x0934\\xFF"}),
+    case_name{});
 // clang-format on
 
 // Whatever a text holds, the picture reads back with its nodes, cells, ports and edges.

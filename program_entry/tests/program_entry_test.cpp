@@ -1,4 +1,5 @@
 #include "program_entry/program_entry.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "^demo_program: an unforeseen condition\n$"},
         ending_case{"bad_alloc", throw_bad_alloc, "^demo_program: out of memory\n$"},
         ending_case{"failed_allocation", ask_for_too_much, "^demo_program: out of memory\n$"}),
-    [](const testing::TestParamInfo<ending_case>& each) { return each.param.name; });
+    case_name{});
 // clang-format on
 
 }  // namespace
