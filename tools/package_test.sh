@@ -28,16 +28,20 @@
 #    interactive program without a terminal, which must say good-bye at once;
 #  - checks that the .tar.gz holds the install's files, and that every archive
 #    lists its entries sorted, owned by root and dated at the last commit;
-#  - builds the packages twice more, from two clones of the last commit in
-#    different folders, one after the other, the second under umask 077 (the first
-#    under 022) and another time zone and locale and (when run as root) as the
-#    user nobody, and fails unless
-#    both give the same .deb, .tar.gz, source release and programs, byte for byte,
-#    and no program holds the name of its build folder; where they differ,
-#    diffoscope (when installed) shows how;
+#  - builds the packages once more, from a clone of the last commit in another
+#    folder, under umask 077, another time zone and locale and (when run as root) as
+#    the user nobody, and fails unless it gives the same .deb, .tar.gz, source
+#    release and programs as the package workflow did, byte for byte, and no program
+#    holds the name of its build folder; where they differ, diffoscope (when
+#    installed) shows how. When the checkout has changes that are not committed, the
+#    package workflow's packages are not those of the last commit, so a first clone
+#    is built for the comparison (under umask 022, in UTC);
 #  - checks that the source release holds exactly the files git tracks, extracts it
 #    into an empty folder with no git (a git on the PATH that refuses to run) and
-#    runs the README's two commands there: ./demo and the check workflow.
+#    runs the README's first command there, ./demo, then builds the check workflow's
+#    build (every test compiled) and runs its golden cases and its checks of the
+#    pages and the documents: what the release lacks fails there, and the whole suite
+#    has run on the same sources already.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -384,9 +388,15 @@ build_clone() {
     exit 1
   fi
 }
-first=$work/first/structure_demos
-mkdir -p "$work/first"
-build_clone "$first"
+# The package workflow's build is the first build, unless the checkout holds changes
+# that the clone of the last commit does not.
+first=$root
+if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
+  echo "  (the checkout has changes that are not committed: a first clone is built)"
+  first=$work/first/structure_demos
+  mkdir -p "$work/first"
+  build_clone "$first"
+fi
 second_root=$(mktemp -d)
 chmod 755 "$second_root"
 second=$second_root/another/place/for/the/sources
@@ -419,11 +429,13 @@ for program in $programs; do
   compared=$((compared + 1))
   cmp -s "$first/build/bin/$program" "$second/build/bin/$program" ||
     fail "the two builds made different programs $program"
-  if grep -q -F -e "$first" "$first/build/bin/$program"; then
-    fail "$program holds the name of the folder it was built in, $first"
-  fi
+  for folder in "$first" "$second"; do
+    if grep -q -F -e "$folder" "$folder/build/bin/$program"; then
+      fail "$program holds the name of the folder it was built in, $folder"
+    fi
+  done
 done
-echo "  $compared files compared, built in $first and, later, in $second${second_user:+ as nobody}"
+echo "  $compared files compared, built in $first and in $second${second_user:+ as nobody}"
 
 echo "== source release"
 tar -tzf "$source_release" | grep -v '/$' | sed 's|^[^/]*/||' | sort > "$work/source_files"
@@ -438,14 +450,17 @@ sources=$dist/$package-$version
 if [ ! -d "$sources" ] || [ -e "$sources/.git" ]; then
   fail "the source release does not unpack to $package-$version/ without .git"
 else
-  for command in ./demo "cmake --workflow --preset check"; do
+  for command in ./demo "cmake --preset release" "cmake --build --preset release" \
+                 "ctest --preset release -L golden|manpages|docs"; do
     log=$work/dist_${command//[^a-z]/_}.log
+    # shellcheck disable=SC2086 # each command is its words; the label pattern has no blank
     if ! (cd "$sources" && PATH=$work/no_git:$PATH GIT_CEILING_DIRECTORIES=$dist $command) > "$log" 2>&1; then
       tail -30 "$log" >&2
       fail "'$command' fails in the unpacked source release"
+      break
     fi
   done
-  grep -h "tests passed" "$work"/dist_*.log | sed 's/^/  check workflow: /' || true
+  grep -h "tests passed" "$work"/dist_*.log | sed 's/^/  source release: /' || true
 fi
 
 if [ "$failures" -ne 0 ]; then
