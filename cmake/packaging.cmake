@@ -165,13 +165,12 @@ if(BUILD_TESTING)
   # that, whatever was installed elsewhere since.
   add_test(NAME packaging.uninstall
            COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/uninstall_test.sh ${PROJECT_BINARY_DIR})
-  # The packages are the same bytes under any umask.
-  add_test(NAME packaging.same_under_umask
-           COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/tests/same_under_umask.sh ${PROJECT_BINARY_DIR}
-                   CPackConfig.cmake CPackSourceConfig.cmake)
-  set_tests_properties(packaging.debian_documents packaging.uninstall packaging.same_under_umask
+  # That the packages are the same bytes under any umask is checked where they are
+  # made, by tools/package_test.sh (cmake/tests/same_under_umask.sh): writing them
+  # three times over takes longer than any other test, and the packages are the same
+  # in every build.
+  set_tests_properties(packaging.debian_documents packaging.uninstall
                        PROPERTIES LABELS packaging)
-  # Both install the build, which writes build/install_manifest.txt.
-  set_tests_properties(packaging.uninstall packaging.same_under_umask
-                       PROPERTIES RESOURCE_LOCK install_manifest)
+  # It installs the build, which writes build/install_manifest.txt.
+  set_tests_properties(packaging.uninstall PROPERTIES RESOURCE_LOCK install_manifest)
 endif()

@@ -28,6 +28,8 @@
 #    interactive program without a terminal, which must say good-bye at once;
 #  - checks that the .tar.gz holds the install's files, and that every archive
 #    lists its entries sorted, owned by root and dated at the last commit;
+#  - writes the packages again under the umasks 022, 027 and 077, which must give the
+#    same bytes (cmake/tests/same_under_umask.sh);
 #  - builds the packages once more, from a clone of the last commit in another
 #    folder, under umask 077, another time zone and locale and (when run as root) as
 #    the user nobody, and fails unless it gives the same .deb, .tar.gz, source
@@ -362,6 +364,10 @@ if [ "$status" -ne 0 ] || ! cmp -s "$work/expected_session" "$work/session"; the
   fail "list_sorted from the .deb, without a terminal, ended with status $status and printed:"
   cat -A "$work/session" >&2
 fi
+
+echo "== the same packages under any umask"
+bash "$root/cmake/tests/same_under_umask.sh" "$build" CPackConfig.cmake CPackSourceConfig.cmake |
+  sed 's/^/  /' || fail "the packages differ from one umask to another"
 
 echo "== reproducible packages"
 # build_clone FOLDER [USER GROUP]: clones the last commit into FOLDER and writes its
