@@ -54,13 +54,17 @@ trap 'rm -f "$log"' EXIT
 failed=0
 
 echo "clang-tidy: ${#sources[@]} files from $database, ${#fuzz_sources[@]} fuzz targets"
+# One file a process, so that the cores stay busy to the end: a few test files take
+# far longer than the rest.
 if ! printf '%s\0' "${sources[@]}" |
-     xargs -0 -P "$jobs" -n 4 "$clang_tidy" -p "$build" --quiet >"$log" 2>&1; then
+     xargs -0 -P "$jobs" -n 1 "$clang_tidy" -p "$build" --quiet >"$log" 2>&1; then
   failed=1
 fi
-for source in "${fuzz_sources[@]}"; do
-  "$clang_tidy" --quiet "$source" -- -std=c++20 -I"$root" >>"$log" 2>&1 || failed=1
-done
+if [ ${#fuzz_sources[@]} -gt 0 ] &&
+   ! printf '%s\0' "${fuzz_sources[@]}" |
+     xargs -0 -P "$jobs" -I{} "$clang_tidy" --quiet {} -- -std=c++20 -I"$root" >>"$log" 2>&1; then
+  failed=1
+fi
 if [ "$failed" -ne 0 ]; then
   grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
   echo "clang-tidy: findings above"
