@@ -274,15 +274,15 @@ inline std::vector<read_row> table_rows(std::string_view label) {
     for (std::size_t row = label.find("<TR>"); row != std::string_view::npos;
          row = label.find("<TR>", row)) {
         const std::size_t row_end = label.find("</TR>", row);
-        std::string_view cells = label.substr(row + 4, row_end - row - 4);
-        read_row& read = rows.emplace_back();
+        const std::string_view cells = label.substr(row + 4, row_end - row - 4);
+        read_row read;
         for (std::size_t cell = cells.find("<TD"); cell != std::string_view::npos;
              cell = cells.find("<TD", cell)) {
             const std::size_t tag_end = cells.find('>', cell);
             const std::size_t cell_end = cells.find("</TD>", tag_end);
             const std::string_view tag = cells.substr(cell, tag_end - cell);
-            std::string_view inside = cells.substr(tag_end + 1, cell_end - tag_end - 1);
-            read_cell& each = read.emplace_back();
+            const std::string_view inside = cells.substr(tag_end + 1, cell_end - tag_end - 1);
+            read_cell each;
             each.port = tag_attribute(tag, "PORT");
             each.marked = tag_attribute(tag, "BORDER") == "3";
             each.fill = tag_attribute(tag, "BGCOLOR");
@@ -291,8 +291,10 @@ inline std::vector<read_row> table_rows(std::string_view label) {
                 each.text = plain_text(inside.substr(text, inside.rfind("</FONT>") - text));
                 each.written = true;
             }
+            read.push_back(std::move(each));
             cell = cell_end;
         }
+        rows.push_back(std::move(read));
         row = row_end;
     }
     return rows;
