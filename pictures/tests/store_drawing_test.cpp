@@ -276,12 +276,13 @@ TEST_P(SparseRun, PrintsTheReportAndShowsEveryLookup) {
         for (std::int16_t i = 1; i <= matrix_order; ++i) {
             for (std::int16_t j = 1; j <= matrix_order; ++j) {
                 const search_result lookup = store.element_index(i, j);
+                total += lookup.read.count;
                 const double stored =
                     lookup.position != 0 ? store.entry_value[lookup.position] : 0.0;
-                total += lookup.read.count;
                 // The cells after the header row of 6 and the row names before.
-                const std::string& cell =
-                    cells.at(std::size_t{6} + static_cast<std::size_t>((i - 1) * 7 + j));
+                const std::size_t at = std::size_t{6} + static_cast<std::size_t>((i - 1) * 7 + j);
+                ASSERT_LT(at, cells.size());
+                const std::string& cell = cells[at];
                 EXPECT_NE(cell.find("reads " + reads_text(in_order(lookup.read))),
                           std::string::npos)
                     << "row " << i << ", column " << j << ": " << cell;
