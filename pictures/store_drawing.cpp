@@ -1,21 +1,29 @@
 #include "pictures/store_drawing.hpp"
 
-#include "pictures/step_output.hpp"
-#include "sparse_matrix/column_search.hpp"
+#include "program_entry/report.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pictures {
 
+using sparse_matrix::element_lookup;
+using sparse_matrix::entry_count;
+using sparse_matrix::matrix_order;
+using sparse_matrix::position_range;
+using sparse_matrix::positions_read;
+using sparse_matrix::sparse_store;
+
 const named_search sparse_searches[3] = {
-    {search_column_iterative, "search_column_iterative", "sparse_bsearch"},
-    {search_column_recursive, "search_column_recursive", "sparse_rsearch"},
-    {search_column_linear_over, "search_column_linear", "sparse_scan"},
+    {sparse_matrix::search_variant::iterative, "search_column_iterative", "sparse_bsearch"},
+    {sparse_matrix::search_variant::recursive, "search_column_recursive", "sparse_rsearch"},
+    {sparse_matrix::search_variant::linear, "search_column_linear", "sparse_scan"},
 };
 
 namespace {
@@ -43,9 +51,9 @@ bool holds(const position_range& range, int k) {
 }
 
 // The ink of position k: the band of the first column whose range holds it, or faded.
-ink position_ink(int k) {
+ink position_ink(const sparse_store& store, int k) {
     for (std::int16_t j = 1; j <= matrix_order; ++j) {
-        if (holds(column_positions(j), k)) {
+        if (holds(store.column_positions(j), k)) {
             return band(j - 1);
         }
     }
@@ -109,50 +117,51 @@ std::string range_text(const position_range& range) {
 }
 
 // "rows 2, 2, 2" of column j as entry_row holds them, or "empty".
-std::string column_rows(std::int16_t j) {
-    const position_range range = column_positions(j);
+std::string column_rows(const sparse_store& store, std::int16_t j) {
+    const position_range range = store.column_positions(j);
     if (range.last < range.first) {
         return "empty";
     }
     std::string text = range.first == range.last ? "row " : "rows ";
     for (int k = range.first; k <= range.last; ++k) {
-        text += (k == range.first ? "" : ", ") + std::to_string(entry_row[k]);
+        text += (k == range.first ? "" : ", ") + std::to_string(store.entry_row[k]);
     }
     return text;
 }
 
 // How many positions of column j hold row i.
-int copies_of(std::int16_t i, std::int16_t j) {
-    const position_range range = column_positions(j);
+int copies_of(const sparse_store& store, std::int16_t i, std::int16_t j) {
+    const position_range range = store.column_positions(j);
     int copies = 0;
     for (int k = range.first; k <= range.last; ++k) {
-        copies += entry_row[k] == i ? 1 : 0;
+        copies += store.entry_row[k] == i ? 1 : 0;
     }
     return copies;
 }
 
 // ", the 2nd of 3" when column j holds row i more than once, found the 2nd of them at
 // position `found`; else "".
-std::string copy_text(std::int16_t i, std::int16_t j, std::int16_t found) {
-    const int copies = copies_of(i, j);
+std::string copy_text(const sparse_store& store, std::int16_t i, std::int16_t j,
+                      std::int16_t found) {
+    const int copies = copies_of(store, i, j);
     if (copies < 2) {
         return "";
     }
     int rank = 0;
-    for (int k = column_positions(j).first; k <= found; ++k) {
-        rank += entry_row[k] == i ? 1 : 0;
+    for (int k = store.column_positions(j).first; k <= found; ++k) {
+        rank += store.entry_row[k] == i ? 1 : 0;
     }
     return ", the " + ordinal(rank) + " of " + std::to_string(copies);
 }
 
 // "columns 1 and 2 repeat a row", "column 3 repeats a row" or "no column repeats a row".
-std::string repeating_columns() {
+std::string repeating_columns(const sparse_store& store) {
     std::vector<std::string> repeating;
     for (std::int16_t j = 1; j <= matrix_order; ++j) {
-        const position_range range = column_positions(j);
+        const position_range range = store.column_positions(j);
         bool repeats = false;
         for (int k = range.first; k <= range.last; ++k) {
-            repeats = repeats || copies_of(entry_row[k], j) > 1;
+            repeats = repeats || copies_of(store, store.entry_row[k], j) > 1;
         }
         if (repeats) {
             repeating.push_back(std::to_string(j));
@@ -171,13 +180,13 @@ std::string repeating_columns() {
     return text + " repeat a row";
 }
 
-picture draw_arrays() {
+picture draw_arrays(const sparse_store& store) {
     dot_graph graph(layout::down,
                     "sparsmat.dat loaded: the three arrays, each column's positions "
                     "in its own band");
     table_row starts{{"column_start"}};
     for (std::int16_t j = 1; j <= matrix_order; ++j) {
-        starts.push_back({numbered("column ", j) + ": " + std::to_string(column_start[j]),
+        starts.push_back({numbered("column ", j) + ": " + std::to_string(store.column_start[j]),
                           numbered("j", j), band(j - 1)});
     }
     graph.table("starts", {starts});
@@ -186,10 +195,10 @@ picture draw_arrays() {
     table_row values{{"entry_value"}};
     table_row rows{{"entry_row"}};
     for (int k = 1; k <= entry_count; ++k) {
-        const ink fill = position_ink(k);
+        const ink fill = position_ink(store, k);
         positions.push_back({std::to_string(k), position_port(k), fill});
-        values.push_back({decimal(entry_value[k], 1), "", fill});
-        rows.push_back({std::to_string(entry_row[k]), "", fill});
+        values.push_back({decimal(store.entry_value[k], 1), "", fill});
+        rows.push_back({std::to_string(store.entry_row[k]), "", fill});
     }
     graph.table("entries", {positions, values, rows});
 
@@ -197,7 +206,7 @@ picture draw_arrays() {
         "The arrays entry_value and entry_row at positions 1 to 13, and the "
         "column starts.";
     for (std::int16_t j = 1; j <= matrix_order; ++j) {
-        const position_range range = column_positions(j);
+        const position_range range = store.column_positions(j);
         words += numbered(" Column ", j) + ": ";
         if (range.last < range.first) {
             words += "empty.";
@@ -219,9 +228,10 @@ std::string finding_text(const element_lookup& lookup) {
            " is printed";
 }
 
-picture draw_lookup(const element_at& at, const element_lookup& lookup, const named_search& own) {
-    const position_range range = column_positions(at.column);
-    const std::string asked = numbered("row ", at.row) + numbered(" of column ", at.column);
+picture draw_lookup(const sparse_store& store, const element_lookup& lookup,
+                    const named_search& own) {
+    const position_range range = store.column_positions(lookup.j);
+    const std::string asked = numbered("row ", lookup.i) + numbered(" of column ", lookup.j);
     dot_graph graph(layout::down,
                     asked + ": " + own.name + " reads " + positions_text(lookup.read) + " (" +
                         reads_count(lookup.read.count) + ") and " + finding_text(lookup));
@@ -235,12 +245,12 @@ picture draw_lookup(const element_at& at, const element_lookup& lookup, const na
     const int from = empty ? 1 : std::max(range.first - 1, 1);
     const int to = empty ? entry_count : std::min(range.last + 1, entry_count);
     for (int k = from; k <= to; ++k) {
-        const ink fill = holds(range, k) ? band(at.column - 1) : ink::faded;
+        const ink fill = holds(range, k) ? band(lookup.j - 1) : ink::faded;
         const std::string order = reads_of(lookup.read, k);
         const ink read_fill = order.empty() ? fill : ink::marked;
         positions.push_back({std::to_string(k), position_port(k), fill});
-        rows.push_back({std::to_string(entry_row[k]), numbered("r", k), read_fill});
-        values.push_back({decimal(entry_value[k], 1), "", fill});
+        rows.push_back({std::to_string(store.entry_row[k]), numbered("r", k), read_fill});
+        values.push_back({decimal(store.entry_value[k], 1), "", fill});
         reads.push_back({order, numbered("n", k), read_fill});
     }
     graph.table("entries", {positions, rows, values, reads});
@@ -257,22 +267,24 @@ picture draw_lookup(const element_at& at, const element_lookup& lookup, const na
     }
 
     std::string words = numbered("Positions ", from) + " to " + std::to_string(to) +
-                        " of entry_row and entry_value; column " + std::to_string(at.column) +
+                        " of entry_row and entry_value; column " + std::to_string(lookup.j) +
                         " holds " + range_text(range) + ". " + own.name + " looks for row " +
-                        std::to_string(at.row);
+                        std::to_string(lookup.i);
     if (lookup.read.count == 0) {
         words += " and reads no position";
     }
     for (int n = 0; n < lookup.read.count; ++n) {
         const std::int16_t k = lookup.read.in_order[static_cast<std::size_t>(n)];
         words += (n == 0 ? " and reads position " : ", then ") + std::to_string(k) + " (row " +
-                 std::to_string(entry_row[k]) + ")";
+                 std::to_string(store.entry_row[k]) + ")";
     }
     words += ": " + reads_count(lookup.read.count) + ". It " + finding_text(lookup) + ".";
     return graph.finish(words);
 }
 
-picture draw_matrix(const std::array<std::array<element_lookup, matrix_order>, matrix_order>& found,
+using element_lookups = std::array<std::array<element_lookup, matrix_order>, matrix_order>;
+
+picture draw_matrix(const sparse_store& store, const element_lookups& found,
                     const named_search& own) {
     int total = 0;
     for (const auto& row : found) {
@@ -286,7 +298,7 @@ picture draw_matrix(const std::array<std::array<element_lookup, matrix_order>, m
     std::vector<table_row> rows;
     table_row header{{""}};
     for (std::int16_t j = 1; j <= matrix_order; ++j) {
-        header.push_back({numbered("column ", j) + "\n" + range_text(column_positions(j))});
+        header.push_back({numbered("column ", j) + "\n" + range_text(store.column_positions(j))});
     }
     rows.push_back(header);
     std::string words = "The 6 by 6 matrix, each element looked up by " + std::string(own.name) +
@@ -319,35 +331,36 @@ picture draw_matrix(const std::array<std::array<element_lookup, matrix_order>, m
     return graph.finish(words);
 }
 
+// Adds `drawn` to the album with what was printed since the picture before.
+void add_step(program_pictures& pictures, picture drawn, std::string& printed) {
+    drawn.printed = std::exchange(printed, {});
+    pictures.album.push_back(std::move(drawn));
+}
+
 }  // namespace
 
 program_pictures draw_sparse_run(field_reader::data_file& file, const named_search& own,
                                  std::span<const element_at> shown) {
-    assert(own.search != nullptr);
-    step_output output;
+    std::string printed;
+    program_entry::report out(printed);
     program_pictures pictures;
     pictures.steps = true;
 
-    print_leading_line(output.stream());
-    load_sparse_matrix(file);
-    pictures.album.push_back(draw_arrays());
-    pictures.album.back().printed = output.take();
+    sparse_matrix::print_leading_line(out);
+    sparse_store store(file, own.search);
+    add_step(pictures, draw_arrays(store), printed);
 
-    std::array<std::array<element_lookup, matrix_order>, matrix_order> found{};
-    for (std::int16_t i = 1; i <= matrix_order; ++i) {
-        for (std::int16_t j = 1; j <= matrix_order; ++j) {
-            const element_lookup lookup = print_element(output.stream(), own.search, i, j);
-            found[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = lookup;
-            for (const element_at& at : shown) {
-                if (at.row == i && at.column == j) {
-                    pictures.album.push_back(draw_lookup(at, lookup, own));
-                    pictures.album.back().printed = output.take();
-                }
+    element_lookups found{};
+    while (const std::optional<element_lookup> step = store.next_step()) {
+        sparse_matrix::print_element(out, *step);
+        found[static_cast<std::size_t>(step->i - 1)][static_cast<std::size_t>(step->j - 1)] = *step;
+        for (const element_at& at : shown) {
+            if (at.row == step->i && at.column == step->j) {
+                add_step(pictures, draw_lookup(store, *step, own), printed);
             }
         }
     }
-    pictures.album.push_back(draw_matrix(found, own));
-    pictures.album.back().printed = output.take();
+    add_step(pictures, draw_matrix(store, found, own), printed);
 
     pictures.legend = {
         {ink::band_1, false, "columns 1 and 4: their positions, and their elements found"},
@@ -362,35 +375,42 @@ program_pictures draw_sparse_run(field_reader::data_file& file, const named_sear
     return pictures;
 }
 
-picture draw_search_comparison(field_reader::data_file& file, std::span<const element_at> lookups,
-                               const named_search& own) {
-    load_sparse_matrix(file);
+picture draw_search_comparison(const char* name, std::span<const unsigned char> contents,
+                               std::span<const element_at> lookups, const named_search& own) {
+    // One store a search, each loaded as its program loads it.
+    std::vector<sparse_store> stores;
+    stores.reserve(std::size(sparse_searches));
+    for (const named_search& search : sparse_searches) {
+        field_reader::data_file file(name, contents);
+        stores.emplace_back(file, search.search);
+    }
+    const sparse_store& store = stores.front();
     dot_graph graph(layout::down, "the three searches on the same lookups, in a store where " +
-                                      repeating_columns());
+                                      repeating_columns(store));
     table_row positions{{"position"}};
     table_row columns{{"column"}};
     table_row rows{{"entry_row"}};
     for (int k = 1; k <= entry_count; ++k) {
-        const ink fill = position_ink(k);
+        const ink fill = position_ink(store, k);
         std::string column = "none";
         for (std::int16_t j = matrix_order; j >= 1; --j) {
-            if (holds(column_positions(j), k)) {
+            if (holds(store.column_positions(j), k)) {
                 column = std::to_string(j);
             }
         }
         positions.push_back({std::to_string(k), "", fill});
         columns.push_back({column, "", fill});
-        rows.push_back({std::to_string(entry_row[k]), "", fill});
+        rows.push_back({std::to_string(store.entry_row[k]), "", fill});
     }
     graph.table("store", {positions, columns, rows});
 
     std::string words = "A store with these rows at positions 1 to 13:";
     for (int k = 1; k <= entry_count; ++k) {
-        words += ' ' + std::to_string(entry_row[k]);
+        words += ' ' + std::to_string(store.entry_row[k]);
     }
     words += ".";
     for (std::int16_t j = 1; j <= matrix_order; ++j) {
-        words += numbered(" Column ", j) + ": " + range_text(column_positions(j)) + ".";
+        words += numbered(" Column ", j) + ": " + range_text(store.column_positions(j)) + ".";
     }
 
     std::vector<table_row> table;
@@ -402,19 +422,20 @@ picture draw_search_comparison(field_reader::data_file& file, std::span<const el
     table.push_back(header);
     for (const element_at& at : lookups) {
         const std::string asked = numbered("row ", at.row) + numbered(" of column ", at.column);
-        table_row line{{asked + "\n" + column_rows(at.column)}};
-        words += " " + asked + " (" + column_rows(at.column) + "):";
-        for (const named_search& search : sparse_searches) {
-            const element_lookup lookup = look_up_element(search.search, at.row, at.column);
+        table_row line{{asked + "\n" + column_rows(store, at.column)}};
+        words += " " + asked + " (" + column_rows(store, at.column) + "):";
+        for (std::size_t s = 0; s < stores.size(); ++s) {
+            const named_search& search = sparse_searches[s];
+            const sparse_matrix::search_result found = stores[s].element_index(at.row, at.column);
             std::string finds = "finds none";
-            if (lookup.position != 0) {
-                finds = numbered("finds ", lookup.position) +
-                        copy_text(at.row, at.column, lookup.position);
+            if (found.position != 0) {
+                finds = numbered("finds ", found.position) +
+                        copy_text(store, at.row, at.column, found.position);
             }
-            line.push_back({"reads " + reads_text(lookup.read) + "\n" + finds, "",
+            line.push_back({"reads " + reads_text(found.read) + "\n" + finds, "",
                             search.search == own.search ? ink::second_list : ink::plain});
-            words += std::string(" ") + search.name + " reads " + reads_text(lookup.read) +
-                     " and " + finds + ";";
+            words += std::string(" ") + search.name + " reads " + reads_text(found.read) + " and " +
+                     finds + ";";
         }
         table.push_back(line);
     }
@@ -430,9 +451,9 @@ program_pictures draw_sparse_program(const named_search& own, bool with_example)
     if (!with_example) {
         return pictures;
     }
-    field_reader::data_file example("the example with repeated rows",
-                                    std::span(repeated_rows_file, sizeof repeated_rows_file - 1));
-    pictures.album.push_back(draw_search_comparison(example, compared, own));
+    pictures.album.push_back(draw_search_comparison(
+        "the example with repeated rows",
+        std::span(repeated_rows_file, sizeof repeated_rows_file - 1), compared, own));
     pictures.legend.push_back({ink::second_list, false, "this page's search, in the comparison"});
     return pictures;
 }

@@ -15,12 +15,12 @@
 
 namespace pictures {
 
-// A column search as the pictures name it: the noting search, its name and the program
-// that uses it.
+// A column search as the pictures name it: the search, its name and the program that
+// uses it.
 struct named_search {
-    noting_column_search search;
-    const char* name;
-    const char* program;
+    sparse_matrix::search_variant search;
+    char name[24];
+    char program[16];
 };
 
 // The three searches, in the order of the comparison's columns.
@@ -33,23 +33,23 @@ struct element_at {
 };
 
 // One run of the program whose search is `own`, on `file`, drawn step by step: the
-// leading line printed and the file loaded (the arrays, each column's positions in its
-// band); then every element printed by print_element, as print_sparse_matrix does,
-// and a picture of each lookup in `shown` when it is printed, its reads marked and
-// numbered; then the matrix with the reads of all 36 lookups. Each picture's printed
-// is what the step printed; together they are the program's report. Throws
-// fatal_error as load_sparse_matrix does.
-// REQUIRES: own.search is not null; every element of `shown` lies in the matrix.
+// leading line printed and the store loaded (the arrays, each column's positions in
+// its band); then every step of the display, printed by print_element as the program
+// prints it, and a picture of each lookup in `shown` when it is printed, its reads
+// marked and numbered; then the matrix with the reads of all 36 lookups. Each
+// picture's printed is what the step printed; together they are the program's report.
+// Throws fatal_error as loading the store does.
+// REQUIRES: every element of `shown` lies in the matrix.
 program_pictures draw_sparse_run(field_reader::data_file& file, const named_search& own,
                                  std::span<const element_at> shown);
 
-// Loads the store from `file` and draws one picture: its positions and rows, and for
-// each of `lookups` what each of the three searches reads and finds, the column of
-// `own` (this page's search) in its own ink. Prints nothing. Throws fatal_error as
-// load_sparse_matrix does.
-// REQUIRES: every element of `lookups` lies in the matrix.
-picture draw_search_comparison(field_reader::data_file& file, std::span<const element_at> lookups,
-                               const named_search& own);
+// Loads a store from `contents`, a sparsmat.dat called `name` in messages, for each of
+// the three searches, as their three programs would, and draws one picture: its positions and rows,
+// and for each of `lookups` what each search reads and finds, the column of `own` (this page's
+// search) in its own ink. Prints nothing. Throws fatal_error as loading a store does.
+// REQUIRES: name is not null; every element of `lookups` lies in the matrix.
+picture draw_search_comparison(const char* name, std::span<const unsigned char> contents,
+                               std::span<const element_at> lookups, const named_search& own);
 
 // The pages' pictures: draw_sparse_run on sparsmat.dat in the current folder with the
 // lookups the manual walks through (rows 2, 3 and 6 of column 4), then, `with_example`,

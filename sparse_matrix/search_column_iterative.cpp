@@ -1,17 +1,19 @@
-#include "sparse_matrix/column_search.hpp"
-
-#include "sparse_matrix/row_readers.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include <cassert>
 
-namespace {
+namespace sparse_matrix {
 
-template <class Rows>
-std::int16_t iterative_search(std::int16_t i, std::int16_t first, std::int16_t last, Rows row) {
+search_result sparse_store::search_column_iterative(std::int16_t i, std::int16_t first,
+                                                    std::int16_t last) const {
     assert(last < first || (first >= 1 && last <= entry_count));
+    search_result result;
+    const auto row = [&](std::int16_t k) {
+        result.read.note(k);
+        return entry_row[k];
+    };
     if (last < first) {
-        return 0;
+        return result;
     }
     std::int16_t lower = first;
     std::int16_t upper = last;
@@ -19,7 +21,8 @@ std::int16_t iterative_search(std::int16_t i, std::int16_t first, std::int16_t l
     // Each pass moves one bound onto the midpoint, strictly between the bounds, or both
     // onto a hit; the loop ends once the bounds are at most one apart.
     while (upper - lower > 1) {
-        // The sum of the bounds halved, the quotient truncated, taken afresh each pass.
+        // The sum of the bounds halved, the quotient truncated, taken afresh each pass;
+        // its row is read once for the three comparisons.
         const auto mid = static_cast<std::int16_t>((lower + upper) / 2);
         const std::int16_t row_there = row(mid);
         if (row_there > i) {
@@ -40,16 +43,8 @@ std::int16_t iterative_search(std::int16_t i, std::int16_t first, std::int16_t l
     if (row(lower) == i) {
         found = lower;
     }
-    return found;
+    result.position = found;
+    return result;
 }
 
-}  // namespace
-
-std::int16_t search_column_iterative(std::int16_t i, std::int16_t first, std::int16_t last) {
-    return iterative_search(i, first, last, plain_rows{});
-}
-
-std::int16_t search_column_iterative(std::int16_t i, std::int16_t first, std::int16_t last,
-                                     positions_read& read) {
-    return iterative_search(i, first, last, noting_rows{read});
-}
+}  // namespace sparse_matrix

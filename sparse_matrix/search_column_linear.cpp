@@ -1,48 +1,20 @@
-#include "sparse_matrix/column_search.hpp"
-
-#include "sparse_matrix/row_readers.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include <cassert>
 
-// Program-wide: the caller sets the range just before each scan, which reads it.
-std::int16_t range_first = 0;
-std::int16_t range_last = 0;
+namespace sparse_matrix {
 
-namespace {
-
-template <class Rows>
-std::int16_t linear_search(std::int16_t i, Rows row) {
+search_result sparse_store::search_column_linear(std::int16_t i) const {
     assert(range_last < range_first || (range_first >= 1 && range_last <= entry_count));
+    search_result result;
     for (int k = range_first; k <= range_last; ++k) {
-        if (row(static_cast<std::int16_t>(k)) == i) {
-            return static_cast<std::int16_t>(k);
+        result.read.note(static_cast<std::int16_t>(k));
+        if (entry_row[k] == i) {
+            result.position = static_cast<std::int16_t>(k);
+            return result;
         }
     }
-    return 0;
+    return result;
 }
 
-}  // namespace
-
-std::int16_t search_column_linear(std::int16_t i) {
-    return linear_search(i, plain_rows{});
-}
-
-std::int16_t search_column_linear(std::int16_t i, positions_read& read) {
-    return linear_search(i, noting_rows{read});
-}
-
-std::int16_t search_column_linear_over(std::int16_t i, std::int16_t first, std::int16_t last) {
-    assert(last < first || (first >= 1 && last <= entry_count));
-    range_first = first;
-    range_last = last;
-    return search_column_linear(i);
-}
-
-std::int16_t search_column_linear_over(std::int16_t i, std::int16_t first, std::int16_t last,
-                                       positions_read& read) {
-    assert(last < first || (first >= 1 && last <= entry_count));
-    range_first = first;
-    range_last = last;
-    return search_column_linear(i, read);
-}
+}  // namespace sparse_matrix

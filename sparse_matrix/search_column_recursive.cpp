@@ -1,28 +1,30 @@
-#include "sparse_matrix/column_search.hpp"
-
-#include "sparse_matrix/row_readers.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include <cassert>
+#include <cstddef>
 
-namespace {
+namespace sparse_matrix {
 
-template <class Rows>
-std::int16_t recursive_search(std::int16_t i, std::int16_t lower, std::int16_t upper, Rows row) {
+search_result sparse_store::search_column_recursive(std::int16_t i, std::int16_t lower,
+                                                    std::int16_t upper) const {
     assert(upper < lower || (lower >= 1 && upper <= entry_count));
+    search_result result;
+    const auto row = [&](std::int16_t k) {
+        result.read.note(k);
+        return entry_row[k];
+    };
     // Only a first call can bring an empty range: the narrowed bounds never cross.
     if (upper < lower) {
-        return 0;
+        return result;
     }
     if (upper - lower <= 1) {
         // The upper end is tested first: when both ends hold row i the upper one wins.
         if (row(upper) == i) {
-            return upper;
+            result.position = upper;
+        } else if (row(lower) == i) {
+            result.position = lower;
         }
-        if (row(lower) == i) {
-            return lower;
-        }
-        return 0;
+        return result;
     }
     // The sum of the bounds halved, the quotient truncated, as in the loop search. Each
     // level narrows the range; 13 entries take at most four levels below the first call.
@@ -36,16 +38,13 @@ std::int16_t recursive_search(std::int16_t i, std::int16_t lower, std::int16_t u
         upper = mid;
         lower = mid;
     }
-    return recursive_search(i, lower, upper, row);
+    // The reads of the levels below follow this level's one.
+    const search_result below = search_column_recursive(i, lower, upper);
+    for (int n = 0; n < below.read.count; ++n) {
+        result.read.note(below.read.in_order[static_cast<std::size_t>(n)]);
+    }
+    result.position = below.position;
+    return result;
 }
 
-}  // namespace
-
-std::int16_t search_column_recursive(std::int16_t i, std::int16_t lower, std::int16_t upper) {
-    return recursive_search(i, lower, upper, plain_rows{});
-}
-
-std::int16_t search_column_recursive(std::int16_t i, std::int16_t lower, std::int16_t upper,
-                                     positions_read& read) {
-    return recursive_search(i, lower, upper, noting_rows{read});
-}
+}  // namespace sparse_matrix

@@ -2,17 +2,16 @@
 // elements, finding each row within its column by the recursive binary search.
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
-#include "sparse_matrix/column_search.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
-#include <cstdio>
-
 int main() {
-    return program_entry::run_program("sparse_rsearch", [](program_entry::report&) {
+    return program_entry::run_program("sparse_rsearch", [](program_entry::report& out) {
         // The empty line comes first, before the file is opened.
-        print_leading_line(stdout);
+        sparse_matrix::print_leading_line(out);
         field_reader::data_file file("sparsmat.dat");
-        load_sparse_matrix(file);
-        print_sparse_matrix(stdout, search_column_recursive);
+        sparse_matrix::sparse_store store(file, sparse_matrix::search_variant::recursive);
+        while (const auto step = store.next_step()) {
+            sparse_matrix::print_element(out, *step);
+        }
     });
 }

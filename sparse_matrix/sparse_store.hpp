@@ -1,6 +1,6 @@
 // The compressed sparse matrix: a 6 by 6 matrix of Reals that stores only its 13
-// entries, column after column, in three program-wide arrays indexed from 1 (element 0
-// unused), and the display that looks up all 36 elements through a column search.
+// entries, column after column, in three arrays indexed from 1 (element 0 unused), and
+// the display that looks up all 36 elements through one of three column searches.
 //
 //   entry_value[k]   the value of the entry at position k, 1 to 13
 //   entry_row[k]     the row of that entry
@@ -14,65 +14,60 @@
 // clips every column to positions 1 to 13, so no search reads outside the arrays, and
 // a row outside 1 to 6 is simply never asked for.
 //
-// The store knows nothing of how a column is searched: each program hands its one
-// column search (column_search.hpp) to the lookup and the display. Each search also
-// comes as a noting search, the same steps that note every position of entry_row they
-// read; the lookup and the display take either, and the programs hand the plain one.
+// The three searches each find row i among one column's positions and give back the
+// position whose entry_row is i, or 0, with every read of entry_row they made, in
+// order. On a column whose rows ascend and are distinct all three give the same
+// answer. On other columns each answer is fixed by its search's steps: with a row
+// repeated at two positions the iterative search and the scan give the first, the
+// recursive search the second; repeated at three, both binary searches give the
+// middle one and the scan the first; with rows out of order the binary searches may
+// miss a row that the scan finds.
+//
+// A store is loaded from its file when it is made and searched by one search, its
+// program's, for the whole run. The run is the display: next_step looks up the
+// elements one at a time, row after row, and print_element writes each one's field.
 #pragma once
 
 #include "field_reader/data_file.hpp"
+#include "program_entry/report.hpp"
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
+
+namespace sparse_matrix {
 
 inline constexpr int entry_count = 13;
 inline constexpr int matrix_order = 6;
 
-// The arrays the file is loaded into; the lookup and every column search read them
-// after loading, so they live as long as the program.
-extern double entry_value[entry_count + 1];
-extern std::int16_t entry_row[entry_count + 1];
-extern std::int16_t column_start[matrix_order + 1];
+// The column search a store uses: the loop binary search (sparse_bsearch), the
+// recursive binary search (sparse_rsearch) or the linear scan (sparse_scan).
+enum class search_variant : unsigned char { iterative, recursive, linear };
 
-// The positions of entry_row that one search read, in the order read. A position read
-// again straight after itself (the comparisons at one midpoint) is noted once, so
-// count is how many times the search went to a position; no search goes more than 13
-// times.
+// The positions of entry_row that one search read, in the order read, each read
+// counted: a position read twice, even straight after itself, is there twice. No
+// search reads more than 13 times (the scan of a full column; a binary search reads at
+// most 6).
 struct positions_read {
     std::array<std::int16_t, entry_count> in_order{};
     int count = 0;
 
-    // Notes that position k is read.
-    // REQUIRES: fewer than 13 reads noted, or k the position read last.
+    // Notes a read of position k.
+    // REQUIRES: fewer than 13 reads noted.
     void note(std::int16_t k) {
-        if (count > 0 && in_order[static_cast<std::size_t>(count - 1)] == k) {
-            return;
-        }
         assert(count < entry_count);
         in_order[static_cast<std::size_t>(count)] = k;
         ++count;
     }
 };
 
-// A column search: the position among first to last whose entry has row i, or 0.
-// The lookup calls it only with a range inside 1 to 13, first no greater than last.
-using column_search = std::int16_t (*)(std::int16_t i, std::int16_t first, std::int16_t last);
-// The same search, noting in `read` each position of entry_row it reads.
-using noting_column_search = std::int16_t (*)(std::int16_t i, std::int16_t first, std::int16_t last,
-                                              positions_read& read);
-
-// Prints the report's first line, which is empty; the programs print it before they
-// open the file, so that it stands even when the file cannot be read.
-void print_leading_line(std::FILE* out);
-
-// Clears the three arrays, then reads 32 fields from the open `file`: 13 values
-// (read_real), 13 rows and 6 column starts (read_integer); closes the file. Nothing
-// behind the 32nd field is read. Throws fatal_error as the field reader does, for a
-// file that ends before its 32nd field among others; the arrays then hold what was
-// read so far.
-void load_sparse_matrix(field_reader::data_file& file);
+// What a search did: the position it found, 0 for none, and the reads it made.
+struct search_result {
+    std::int16_t position = 0;
+    positions_read read;
+};
 
 // The positions of one column as the lookup searches them.
 struct position_range {
@@ -80,42 +75,85 @@ struct position_range {
     std::int16_t last;
 };
 
-// Column j's positions clipped to 1 to 13; last is below first when none is left.
-// REQUIRES: 1 <= j <= 6.
-position_range column_positions(std::int16_t j);
-
-// The position of the entry at row i and column j, or 0 when the matrix stores none
-// there: `search` over column_positions(j), or 0 without asking when that is empty.
-// REQUIRES: 1 <= j <= 6; search is not null.
-std::int16_t element_index(column_search search, std::int16_t i, std::int16_t j);
-
-// The same lookup by the noting `search`, which notes in `read` the positions it reads;
-// an empty column is read nowhere.
-// REQUIRES: as element_index; read holds no reads yet.
-std::int16_t element_index(noting_column_search search, std::int16_t i, std::int16_t j,
-                           positions_read& read);
-
-// One element of the display: where the lookup found it, the value the display prints
-// for it, and the positions of entry_row the search read.
+// One step of the display: the element at row i, column j, where the lookup found it,
+// the value printed for it and the reads of entry_row the search made.
 struct element_lookup {
+    std::int16_t i;
+    std::int16_t j;
     std::int16_t position;  // 0 when the matrix stores none at the element
     double value;           // entry_value[position], or 0.0 when none is stored
     positions_read read;
 };
 
-// Looks up the element at row i, column j by the noting `search`.
-// REQUIRES: 1 <= j <= 6; search is not null.
-element_lookup look_up_element(noting_column_search search, std::int16_t i, std::int16_t j);
+class sparse_store {
+public:
+    // Loads the store from the open `file`, which it then closes: 32 fields, 13 values
+    // (read_real), 13 rows and 6 column starts (read_integer); nothing behind the 32nd
+    // field is read. The store is searched by `search`. Throws fatal_error as the field
+    // reader does, for a file that ends before its 32nd field among others; no store
+    // is made then.
+    sparse_store(field_reader::data_file& file, search_variant search);
 
-// One element of the display, looked up by `search`: its value in "%6.1f" on `out`,
-// and the line end after column 6. An absent element prints as 0.0.
-// REQUIRES: out and search are not null; 1 <= i <= 6 and 1 <= j <= 6.
-void print_element(std::FILE* out, column_search search, std::int16_t i, std::int16_t j);
-// The same by the noting `search`, which gives the lookup back.
-element_lookup print_element(std::FILE* out, noting_column_search search, std::int16_t i,
-                             std::int16_t j);
+    search_variant search() const { return search_; }
 
-// Writes the six rows of the matrix to `out`, six values of "%6.1f" each and a line
-// end: print_element for every element, row after row.
-// REQUIRES: out and search are not null.
-void print_sparse_matrix(std::FILE* out, column_search search);
+    // Column j's positions clipped to 1 to 13; last is below first when none is left
+    // (1 to 0).
+    // REQUIRES: 1 <= j <= 6.
+    position_range column_positions(std::int16_t j) const;
+
+    // Binary search in a loop over first to last; when both remaining ends hold row i
+    // the lower one wins.
+    // REQUIRES: last < first, or 1 <= first <= last <= 13.
+    search_result search_column_iterative(std::int16_t i, std::int16_t first,
+                                          std::int16_t last) const;
+
+    // Binary search by recursion over lower to upper; when both remaining ends hold
+    // row i the upper one wins.
+    // REQUIRES: upper < lower, or 1 <= lower <= upper <= 13.
+    search_result search_column_recursive(std::int16_t i, std::int16_t lower,
+                                          std::int16_t upper) const;
+
+    // Scan from range_first up to range_last; the first match wins.
+    // REQUIRES: range_last < range_first, or 1 <= range_first <= range_last <= 13.
+    search_result search_column_linear(std::int16_t i) const;
+
+    // The store's own search for row i over first to last; for the scan it first sets
+    // range_first and range_last to first and last.
+    // REQUIRES: as the searches, for first and last.
+    search_result search_column(std::int16_t i, std::int16_t first, std::int16_t last);
+
+    // The position of the entry at row i and column j, or 0 when the matrix stores
+    // none there: search_column over column_positions(j). An empty column is read
+    // nowhere.
+    // REQUIRES: 1 <= j <= 6.
+    search_result element_index(std::int16_t i, std::int16_t j);
+
+    // The display's next element, row after row and column after column within a row,
+    // looked up by element_index; none after the 36th, and none from then on.
+    std::optional<element_lookup> next_step();
+
+    // The arrays the file is loaded into.
+    double entry_value[entry_count + 1] = {};
+    std::int16_t entry_row[entry_count + 1] = {};
+    std::int16_t column_start[matrix_order + 1] = {};
+
+    // The scan's range, set by search_column just before each scan.
+    std::int16_t range_first = 0;
+    std::int16_t range_last = 0;
+
+private:
+    void load_sparse_matrix(field_reader::data_file& file);
+
+    search_variant search_;
+    int elements_looked_up_ = 0;  // 0 to 36; the next is row n / 6 + 1, column n % 6 + 1
+};
+
+// The report's first line, which is empty; the programs print it before they open the
+// file, so that it stands even when the file cannot be read.
+void print_leading_line(program_entry::report& out);
+
+// One element of the display: its value in "%6.1f", and the line end after column 6.
+// An absent element prints as 0.0.
+void print_element(program_entry::report& out, const element_lookup& lookup);
+
+}  // namespace sparse_matrix

@@ -1,29 +1,36 @@
 // The pictures of the three sparse programs, read back from their DOT: each lookup
-// drawn shows the positions its page's search reads, in order, with their count; the
-// matrix shows the reads of all 36 lookups; the pages differ where the searches do;
-// the comparison shows the tie rules; the steps' printed text is the program's report.
+// drawn shows the positions its page's search reads, in order, with their count, every
+// read counted; the matrix shows the reads of all 36 lookups; the pages differ where
+// the searches do; the comparison shows the tie rules; the steps' printed text is the
+// program's report.
 #include "pictures/store_drawing.hpp"
 
 #include <gtest/gtest.h>
 
 #include "pictures/tests/dot_reading.hpp"
-#include "sparse_matrix/column_search.hpp"
+#include "program_entry/report.hpp"
+#include "sparse_matrix/sparse_store.hpp"
 #include "tests/bytes_of.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
+#include <array>
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
 using namespace pictures;
+using namespace sparse_matrix;
 
 namespace {
 
@@ -39,33 +46,39 @@ constexpr const char* mixed_columns =
     "1 2 3 4 5 3 3 2 5 4 1 6 6\n"
     "1 6 8 8 10 13\n";
 
-// A cell of a table: its fill and its text, found by its port.
-struct read_cell {
-    std::string fill;
-    std::string text;
-    bool found = false;
-};
-
-read_cell cell_at(const std::string& dot, const std::string& port) {
-    const std::regex cell(
-        "<TD PORT=\"" + port +
-        "\" BGCOLOR=\"([^\"]*)\"[^>]*>(?:<FONT COLOR=\"[^\"]*\">(.*?)</FONT>)?</TD>");
-    std::smatch match;
-    if (!std::regex_search(dot, match, cell)) {
-        return {};
+// The numbers of the ordinals in `text`, "1st, 3rd" giving 1 and 3; a word that is
+// not an ordinal gives -1.
+std::vector<int> ordinals_in(std::string_view text) {
+    std::vector<int> numbers;
+    while (!text.empty()) {
+        const std::size_t end = text.find(", ");
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+        std::size_t digits = 0;
+        int number = 0;
+        while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits]))) {
+            number = number * 10 + (word[digits] - '0');
+            ++digits;
+        }
+        const std::string_view suffix = word.substr(digits);
+        const bool ordinal =
+            digits > 0 && (suffix == "st" || suffix == "nd" || suffix == "rd" || suffix == "th");
+        numbers.push_back(ordinal ? number : -1);
     }
-    return {match[1], dot_scanning::plain_text(match[2].str()), true};
+    return numbers;
 }
 
 // The reads that a lookup's picture shows: the positions whose read cell names them, in
-// the order the cells number them ("1st", "1st, 3rd").
+// the order the cells number them ("1st", "1st, 3rd"); a position read three times
+// names three reads.
 std::vector<int> reads_shown(const std::string& dot) {
+    const read_picture graph = read_dot(dot);
     std::map<int, int> by_order;
     for (int k = 1; k <= entry_count; ++k) {
-        const std::string text = cell_at(dot, numbered("n", k)).text;
-        const std::regex ordinal("([0-9]+)(st|nd|rd|th)");
-        for (std::sregex_iterator it(text.begin(), text.end(), ordinal), end; it != end; ++it) {
-            by_order[std::stoi((*it)[1])] = k;
+        for (const int order : ordinals_in(graph.cell_at("entries", numbered("n", k)).text)) {
+            EXPECT_GT(order, 0) << "position " << k;
+            EXPECT_EQ(by_order.count(order), 0U) << "read " << order << " shown twice";
+            by_order[order] = k;
         }
     }
     std::vector<int> reads;
@@ -79,9 +92,10 @@ std::vector<int> reads_shown(const std::string& dot) {
 
 // The positions whose entry_row cell is marked.
 std::set<int> marked_rows(const std::string& dot) {
+    const read_picture graph = read_dot(dot);
     std::set<int> marked;
     for (int k = 1; k <= entry_count; ++k) {
-        if (cell_at(dot, numbered("r", k)).fill == fill_colour(ink::marked)) {
+        if (graph.cell_at("entries", numbered("r", k)).fill == fill_colour(ink::marked)) {
             marked.insert(k);
         }
     }
@@ -90,6 +104,16 @@ std::set<int> marked_rows(const std::string& dot) {
 
 std::vector<int> in_order(const positions_read& read) {
     return {read.in_order.begin(), read.in_order.begin() + read.count};
+}
+
+sparse_store store_of(const char* contents, const named_search& search) {
+    field_reader::data_file file("sparsmat.dat", bytes_of(contents));
+    return sparse_store(file, search.search);
+}
+
+// "(3 reads)", as a lookup's caption gives its count.
+std::string count_text(std::size_t count) {
+    return numbered("(", count) + (count == 1 ? " read)" : " reads)");
 }
 
 std::string reads_text(const std::vector<int>& reads) {
@@ -116,17 +140,24 @@ struct lookup_case {
 };
 
 struct search_case {
+    const char* name;  // the program's
     std::size_t column;
     friend void PrintTo(const search_case& c, std::ostream* out) {
         *out << sparse_searches[c.column].name;
     }
 };
 
+const search_case search_cases[] = {
+    {"sparse_bsearch", 0},
+    {"sparse_rsearch", 1},
+    {"sparse_scan", 2},
+};
+
 class LookupPicture : public testing::TestWithParam<std::tuple<lookup_case, search_case>> {};
 
 // The picture of one lookup numbers exactly the positions its search read, in order,
-// marks their rows and no others, gives their count in the caption, and links the
-// position found, if any, to the value printed.
+// every read counted, marks their rows and no others, gives their count in the caption
+// and the description, and links the position found, if any, to the value printed.
 TEST_P(LookupPicture, ShowsTheReadsOfItsSearch) {
     const auto& [c, which] = GetParam();
     const named_search& own = sparse_searches[which.column];
@@ -137,16 +168,19 @@ TEST_P(LookupPicture, ShowsTheReadsOfItsSearch) {
     const std::vector<int>& expected = c.reads.at(which.column);
 
     // The positions that the search function reads, by the structure's own account.
-    const element_lookup lookup = look_up_element(own.search, c.at.row, c.at.column);
+    sparse_store store = store_of(c.contents, own);
+    const search_result lookup = store.element_index(c.at.row, c.at.column);
     EXPECT_EQ(in_order(lookup.read), expected);
 
     EXPECT_EQ(reads_shown(shown.dot), expected);
     EXPECT_EQ(marked_rows(shown.dot), std::set<int>(expected.begin(), expected.end()));
-    const std::string count =
-        std::to_string(expected.size()) + (expected.size() == 1 ? " read)" : " reads)");
+    const std::string count = count_text(expected.size());
     EXPECT_NE(shown.caption.find(std::string(own.name) + " reads"), std::string::npos);
     EXPECT_NE(shown.caption.find(reads_text(expected)), std::string::npos) << shown.caption;
-    EXPECT_NE(shown.caption.find("(" + count), std::string::npos) << shown.caption;
+    EXPECT_NE(shown.caption.find(count), std::string::npos) << shown.caption;
+    EXPECT_NE(shown.description.find(": " + count.substr(1, count.size() - 2) + "."),
+              std::string::npos)
+        << shown.description;
 
     const read_picture graph = read_dot(shown.dot);
     const std::vector<read_edge> found = graph.edges_from("entries", "found");
@@ -156,12 +190,12 @@ TEST_P(LookupPicture, ShowsTheReadsOfItsSearch) {
     } else {
         ASSERT_EQ(found.size(), 1U);
         EXPECT_EQ(found.front().from_port, numbered("n", c.found));
-        EXPECT_EQ(cell_at(shown.dot, numbered("n", c.found)).fill, fill_colour(ink::marked));
+        EXPECT_EQ(graph.cell_at("entries", numbered("n", c.found)).fill, fill_colour(ink::marked));
     }
 
-    // A binary search reads at most floor(log2 n) + 1 positions of these columns of up
-    // to five; the scan reads from the column's first position up to the one found.
-    const position_range range = column_positions(c.at.column);
+    // A binary search goes to at most floor(log2 n) + 1 positions of these columns of
+    // up to five; the scan reads from the column's first position up to the one found.
+    const position_range range = store.column_positions(c.at.column);
     const int n = range.last < range.first ? 0 : range.last - range.first + 1;
     const std::set<int> positions(expected.begin(), expected.end());
     if (which.column < 2) {
@@ -181,26 +215,23 @@ TEST_P(LookupPicture, ShowsTheReadsOfItsSearch) {
 
 // clang-format off
 const lookup_case lookup_cases[] = {
-    //          name               contents        row col  iterative     recursive     linear               found
-    lookup_case{"sample_row_2_col_4", bundled_sample, {2, 4}, {{{8},        {8},         {7, 8}}},             8},
-    lookup_case{"sample_row_3_col_4", bundled_sample, {3, 4}, {{{8, 9, 8},  {8, 9, 8},   {7, 8, 9}}},          0},
-    lookup_case{"sample_row_6_col_4", bundled_sample, {6, 4}, {{{8, 9, 8},  {8, 9},      {7, 8, 9}}},          9},
-    lookup_case{"sample_row_1_col_1", bundled_sample, {1, 1}, {{{2, 1},     {2, 1},      {1}}},                1},
-    lookup_case{"five_rows_find_5",   mixed_columns,  {5, 1}, {{{3, 4, 5, 4}, {3, 4, 5}, {1, 2, 3, 4, 5}}},    5},
-    lookup_case{"five_rows_find_1",   mixed_columns,  {1, 1}, {{{3, 2, 1},  {3, 2, 1},   {1}}},                1},
-    lookup_case{"empty_column",       mixed_columns,  {2, 3}, {{{},         {},          {}}},                 0},
-    lookup_case{"one_entry",          mixed_columns,  {6, 6}, {{{13},       {13},        {13}}},              13},
+    //          name               contents        row col  iterative        recursive     linear            found
+    lookup_case{"sample_row_2_col_4", bundled_sample, {2, 4}, {{{8, 8, 8},     {8, 8},       {7, 8}}},          8},
+    lookup_case{"sample_row_3_col_4", bundled_sample, {3, 4}, {{{8, 9, 8},     {8, 9, 8},    {7, 8, 9}}},       0},
+    lookup_case{"sample_row_6_col_4", bundled_sample, {6, 4}, {{{8, 9, 8},     {8, 9},       {7, 8, 9}}},       9},
+    lookup_case{"sample_row_1_col_1", bundled_sample, {1, 1}, {{{2, 1},        {2, 1},       {1}}},             1},
+    lookup_case{"five_rows_find_5",   mixed_columns,  {5, 1}, {{{3, 4, 5, 4},  {3, 4, 5},    {1, 2, 3, 4, 5}}}, 5},
+    lookup_case{"five_rows_find_1",   mixed_columns,  {1, 1}, {{{3, 2, 2, 1},  {3, 2, 2, 1}, {1}}},             1},
+    lookup_case{"five_rows_find_3",   mixed_columns,  {3, 1}, {{{3, 3, 3},     {3, 3},       {1, 2, 3}}},       3},
+    lookup_case{"empty_column",       mixed_columns,  {2, 3}, {{{},            {},           {}}},              0},
+    lookup_case{"one_entry",          mixed_columns,  {6, 6}, {{{13, 13},      {13},         {13}}},           13},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, LookupPicture,
                          testing::Combine(testing::ValuesIn(lookup_cases),
-                                          testing::Values(search_case{0}, search_case{1},
-                                                          search_case{2})),
-                         [](const testing::TestParamInfo<LookupPicture::ParamType>& param_info) {
-                             return std::string(std::get<0>(param_info.param).name) + "_" +
-                                    sparse_searches[std::get<1>(param_info.param).column].program;
-                         });
+                                          testing::ValuesIn(search_cases)),
+                         case_name{});
 
 // The pictures' printed text, in order, is the program's report: the leading line, then
 // the matrix, cut where each lookup shown is printed; the matrix picture shows the
@@ -219,20 +250,20 @@ TEST_P(SparseRun, PrintsTheReportAndShowsEveryLookup) {
             report += step.printed;
         }
         report += pictures.printed_after;
-        field_reader::data_file file("sparsmat.dat", bytes_of(contents));
-        load_sparse_matrix(file);
-        // The plain search, as the program hands it to the display.
-        const column_search plains[] = {search_column_iterative, search_column_recursive,
-                                        search_column_linear_over};
-        const column_search plain = plains[GetParam().column];
-        std::string program_report(1, '\n');
-        program_report += printed_text([&](std::FILE* out) { print_sparse_matrix(out, plain); });
+        // The program's report: the leading line, then every step of its store printed.
+        std::string program_report;
+        program_entry::report out(program_report);
+        print_leading_line(out);
+        sparse_store store = store_of(contents, own);
+        while (const std::optional<element_lookup> step = store.next_step()) {
+            print_element(out, *step);
+        }
         EXPECT_EQ(report, program_report);
         // Each lookup's picture comes when its value is printed: the text ends with it.
         for (std::size_t n = 0; n < shown.size(); ++n) {
-            const element_lookup lookup =
-                look_up_element(own.search, shown[n].row, shown[n].column);
-            const std::string value = decimal(lookup.value, 1);
+            const search_result lookup = store.element_index(shown[n].row, shown[n].column);
+            const double stored = lookup.position != 0 ? store.entry_value[lookup.position] : 0.0;
+            const std::string value = decimal(stored, 1);
             const std::string& printed = pictures.album[n + 1].printed;
             EXPECT_EQ(printed.substr(printed.size() - value.size() - (shown[n].column == 6)),
                       value + (shown[n].column == 6 ? "\n" : ""));
@@ -244,15 +275,18 @@ TEST_P(SparseRun, PrintsTheReportAndShowsEveryLookup) {
         int total = 0;
         for (std::int16_t i = 1; i <= matrix_order; ++i) {
             for (std::int16_t j = 1; j <= matrix_order; ++j) {
-                const element_lookup lookup = look_up_element(own.search, i, j);
+                const search_result lookup = store.element_index(i, j);
                 total += lookup.read.count;
+                const double stored =
+                    lookup.position != 0 ? store.entry_value[lookup.position] : 0.0;
                 // The cells after the header row of 6 and the row names before.
-                const std::string& cell =
-                    cells.at(std::size_t{6} + static_cast<std::size_t>((i - 1) * 7 + j));
+                const std::size_t at = std::size_t{6} + static_cast<std::size_t>((i - 1) * 7 + j);
+                ASSERT_LT(at, cells.size());
+                const std::string& cell = cells[at];
                 EXPECT_NE(cell.find("reads " + reads_text(in_order(lookup.read))),
                           std::string::npos)
                     << "row " << i << ", column " << j << ": " << cell;
-                EXPECT_EQ(cell.rfind(decimal(lookup.value, 1), 0), 0U) << cell;
+                EXPECT_EQ(cell.rfind(decimal(stored, 1), 0), 0U) << cell;
             }
         }
         EXPECT_NE(matrix.caption.find("read entry_row " + std::to_string(total) + " times"),
@@ -261,11 +295,67 @@ TEST_P(SparseRun, PrintsTheReportAndShowsEveryLookup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SparseRun,
-                         testing::Values(search_case{0}, search_case{1}, search_case{2}),
-                         [](const testing::TestParamInfo<search_case>& param_info) {
-                             return std::string(sparse_searches[param_info.param.column].program);
-                         });
+INSTANTIATE_TEST_SUITE_P(Each, SparseRun, testing::ValuesIn(search_cases), case_name{});
+
+// The counts of the pictures are the searches' own, every read counted: with all 36
+// lookups drawn, each caption gives the count of the reads its search made, and the
+// matrix their sum, which on the bundled sample is 78 for the loop search, where a hit
+// at the midpoint is read three times, 71 for the recursive search and 70 for the scan.
+struct count_case {
+    const char* name;
+    const char* contents;
+    std::array<int, 3> total;  // iterative, recursive, linear
+    friend void PrintTo(const count_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class ReadCounts : public testing::TestWithParam<std::tuple<count_case, search_case>> {};
+
+TEST_P(ReadCounts, AreTheSearchesOwn) {
+    const auto& [c, which] = GetParam();
+    const named_search& own = sparse_searches[which.column];
+    std::vector<element_at> every;
+    for (std::int16_t i = 1; i <= matrix_order; ++i) {
+        for (std::int16_t j = 1; j <= matrix_order; ++j) {
+            every.push_back({i, j});
+        }
+    }
+    const program_pictures pictures = run_of(c.contents, own, every);
+    ASSERT_EQ(pictures.album.size(), every.size() + 2);
+    sparse_store store = store_of(c.contents, own);
+    int total = 0;
+    int repeated = 0;
+    for (std::size_t n = 0; n < every.size(); ++n) {
+        const search_result lookup = store.element_index(every[n].row, every[n].column);
+        const std::vector<int> reads = in_order(lookup.read);
+        total += lookup.read.count;
+        repeated += std::set<int>(reads.begin(), reads.end()).size() < reads.size() ? 1 : 0;
+        const picture& shown = pictures.album[n + 1];
+        EXPECT_NE(shown.caption.find(count_text(reads.size())), std::string::npos) << shown.caption;
+        EXPECT_EQ(reads_shown(shown.dot), reads) << shown.caption;
+    }
+    EXPECT_EQ(total, c.total.at(which.column));
+    const picture& matrix = pictures.album.back();
+    EXPECT_NE(matrix.caption.find("read entry_row " + std::to_string(total) + " times"),
+              std::string::npos)
+        << matrix.caption;
+    EXPECT_NE(matrix.description.find(" " + std::to_string(total) + " reads in all."),
+              std::string::npos);
+    // Both binary searches read some position twice on these stores; the scan never.
+    EXPECT_EQ(repeated > 0, own.search != search_variant::linear) << repeated;
+}
+
+// clang-format off
+const count_case count_cases[] = {
+    //         name       contents         iterative recursive linear
+    count_case{"sample",  bundled_sample,  {78,      71,       70}},
+    count_case{"mixed",   mixed_columns,   {77,      68,       63}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadCounts,
+                         testing::Combine(testing::ValuesIn(count_cases),
+                                          testing::ValuesIn(search_cases)),
+                         case_name{});
 
 // The pages as the build draws them, from sparsmat.dat in the current folder.
 program_pictures page_of(std::size_t column) {
@@ -319,9 +409,9 @@ TEST(SparsePages, CompareTheTieRules) {
     const std::vector<std::array<std::string, 3>> expected = {
         {"reads 2, 1\nfinds 1, the 1st of 2", "reads 2\nfinds 2, the 2nd of 2",
          "reads 1\nfinds 1, the 1st of 2"},
-        {"reads 4\nfinds 4, the 2nd of 3", "reads 4\nfinds 4, the 2nd of 3",
+        {"reads 4, 4, 4\nfinds 4, the 2nd of 3", "reads 4, 4\nfinds 4, the 2nd of 3",
          "reads 3\nfinds 3, the 1st of 3"},
-        {"reads 8\nfinds 8", "reads 8\nfinds 8", "reads 7, 8\nfinds 8"},
+        {"reads 8, 8, 8\nfinds 8", "reads 8, 8\nfinds 8", "reads 7, 8\nfinds 8"},
         {"reads 8, 9, 8\nfinds none", "reads 8, 9, 8\nfinds none", "reads 7, 8, 9\nfinds none"},
         {"reads 8, 9, 8\nfinds 9", "reads 8, 9\nfinds 9", "reads 7, 8, 9\nfinds 9"},
     };

@@ -1,13 +1,13 @@
 // The compressed sparse matrix through its three column searches: every table below
 // runs once with each search, so the three cannot drift apart unnoticed, and a case
 // where they must differ says so in its row.
-#include "sparse_matrix/column_search.hpp"
 #include "sparse_matrix/sparse_store.hpp"
 
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
+#include "program_entry/report.hpp"
 #include "tests/bytes_of.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +16,72 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
+#include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
+
+using namespace sparse_matrix;
 
 namespace {
 
 // The three searches, in the order of every per-search column of the tables below.
-struct search_variant {
+struct search_case {
     const char* name;
-    column_search search;
+    search_variant variant;
     std::size_t column;
-    friend void PrintTo(const search_variant& v, std::ostream* out) { *out << v.name; }
+    friend void PrintTo(const search_case& c, std::ostream* out) { *out << c.name; }
 };
 
-const search_variant searches[] = {
-    {"iterative", search_column_iterative, 0},
-    {"recursive", search_column_recursive, 1},
-    {"linear", search_column_linear_over, 2},
+const search_case searches[] = {
+    {"iterative", search_variant::iterative, 0},
+    {"recursive", search_variant::recursive, 1},
+    {"linear", search_variant::linear, 2},
 };
 
-// "CASE_SEARCH" for a test over a table of cases and the three searches.
-template <class Case>
-std::string case_and_search(const testing::TestParamInfo<std::tuple<Case, search_variant>>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+// The text of a sparsmat.dat: the values 1.5, 2.5, ... 13.5 (so position k holds
+// k + 0.5), then the 13 rows and the 6 column starts, one line each, then `tail`.
+std::string matrix_text(const std::array<int, 13>& rows, const std::array<int, 6>& starts,
+                        const std::string& tail = "") {
+    std::string text;
+    for (int k = 1; k <= 13; ++k) {
+        text += std::to_string(k) + ".5 ";
+    }
+    text += "\n";
+    for (const int row : rows) {
+        text += std::to_string(row) + " ";
+    }
+    text += "\n";
+    for (const int start : starts) {
+        text += std::to_string(start) + " ";
+    }
+    return text + "\n" + tail;
+}
+
+sparse_store load_text(const std::string& text, search_variant search) {
+    field_reader::data_file file("sparsmat.dat", bytes_of(text));
+    return sparse_store(file, search);
+}
+
+constexpr std::array<int, 13> example_rows = {1, 4, 2, 5, 3, 6, 1, 2, 6, 1, 4, 3, 5};
+constexpr std::array<int, 6> example_starts = {1, 3, 5, 7, 10, 12};
+constexpr std::array<int, 13> rows_for_last_column = {1, 4, 2, 5, 3, 6, 1, 2, 6, 1, 3, 4, 5};
+constexpr std::array<int, 13> ascending_rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+// A store searched by `search` whose entry_row the test then sets itself.
+sparse_store store_for(search_variant search) {
+    return load_text(matrix_text(example_rows, example_starts), search);
+}
+
+std::vector<std::int16_t> in_order(const positions_read& read) {
+    return {read.in_order.begin(), read.in_order.begin() + read.count};
+}
+
+std::int16_t column_last(std::int16_t first, std::size_t size) {
+    return static_cast<std::int16_t>(first + static_cast<int>(size) - 1);
 }
 
 // One column placed at positions first, first + 1, ... of entry_row, the row sought,
@@ -58,14 +96,19 @@ struct column_case {
     friend void PrintTo(const column_case& c, std::ostream* out) { *out << c.name; }
 };
 
-class ColumnSearch : public testing::TestWithParam<std::tuple<column_case, search_variant>> {};
+class ColumnSearch : public testing::TestWithParam<std::tuple<column_case, search_case>> {};
 
 TEST_P(ColumnSearch, Answers) {
-    const auto& [c, variant] = GetParam();
-    std::fill(std::begin(entry_row), std::end(entry_row), c.sought);
-    std::copy(c.rows.begin(), c.rows.end(), entry_row + c.first);
-    const auto last = static_cast<std::int16_t>(c.first + static_cast<int>(c.rows.size()) - 1);
-    EXPECT_EQ(variant.search(c.sought, c.first, last), c.answer.at(variant.column));
+    const auto& [c, search] = GetParam();
+    sparse_store store = store_for(search.variant);
+    std::fill(std::begin(store.entry_row), std::end(store.entry_row), c.sought);
+    std::copy(c.rows.begin(), c.rows.end(), store.entry_row + c.first);
+    const std::int16_t last = column_last(c.first, c.rows.size());
+    const search_result found = store.search_column(c.sought, c.first, last);
+    EXPECT_EQ(found.position, c.answer.at(search.column));
+    for (const std::int16_t k : in_order(found.read)) {
+        EXPECT_TRUE(k >= c.first && k <= last) << "read position " << k;
+    }
 }
 
 // clang-format off
@@ -102,19 +145,20 @@ const column_case column_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ColumnSearch,
                          testing::Combine(testing::ValuesIn(column_cases),
                                           testing::ValuesIn(searches)),
-                         case_and_search<column_case>);
+                         case_name{});
 
 // On ascending distinct rows every search answers the one position that holds the
-// row, or 0, for every range within 1 to 13 and every row, held or not.
-class WellFormedColumns : public testing::TestWithParam<search_variant> {};
+// row, or 0, for every range within 1 to 13 and every row, held or not; and no search
+// changes the rows it reads.
+class WellFormedColumns : public testing::TestWithParam<search_case> {};
 
 TEST_P(WellFormedColumns, FindTheOnePositionOrZero) {
     const std::int16_t rows[] = {-7, 1, 2, 3, 5, 6, 9, 40, 41, 100, 1000, 30000, 32767};
+    sparse_store store = store_for(GetParam().variant);
+    std::copy(std::begin(rows), std::end(rows), store.entry_row + 1);
     for (std::int16_t first = 1; first <= entry_count; ++first) {
         for (std::int16_t last = 0; last <= entry_count; ++last) {
             for (const int sought : {-8, -7, 0, 1, 4, 5, 6, 41, 999, 1000, 32767}) {
-                // Reloaded each time: nothing a search does may change the store.
-                std::copy(std::begin(rows), std::end(rows), entry_row + 1);
                 const auto i = static_cast<std::int16_t>(sought);
                 std::int16_t expected = 0;
                 for (std::int16_t k = first; k <= last; ++k) {
@@ -122,44 +166,19 @@ TEST_P(WellFormedColumns, FindTheOnePositionOrZero) {
                         expected = k;
                     }
                 }
-                ASSERT_EQ(GetParam().search(i, first, last), expected)
+                ASSERT_EQ(store.search_column(i, first, last).position, expected)
                     << "row " << sought << " in " << first << " to " << last;
             }
         }
     }
+    EXPECT_TRUE(std::equal(std::begin(rows), std::end(rows), store.entry_row + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, WellFormedColumns, testing::ValuesIn(searches),
-                         [](const testing::TestParamInfo<search_variant>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Each, WellFormedColumns, testing::ValuesIn(searches), case_name{});
 
-// The noting searches: the same steps as the programs' searches, which give back the
-// positions they read.
-struct noting_variant {
-    const char* name;
-    noting_column_search search;
-    column_search plain;
-    std::size_t column;
-    friend void PrintTo(const noting_variant& v, std::ostream* out) { *out << v.name; }
-};
-
-const noting_variant noting_searches[] = {
-    {"iterative", search_column_iterative, search_column_iterative, 0},
-    {"recursive", search_column_recursive, search_column_recursive, 1},
-    {"linear", search_column_linear_over, search_column_linear_over, 2},
-};
-
-std::vector<std::int16_t> in_order(const positions_read& read) {
-    return {read.in_order.begin(), read.in_order.begin() + read.count};
-}
-
-std::int16_t column_last(std::int16_t first, std::size_t size) {
-    return static_cast<std::int16_t>(first + static_cast<int>(size) - 1);
-}
-
-// The positions each search reads, in order, on the columns of the manual's examples
-// and their ties.
+// The positions each search reads, in order, every read counted, on the columns of the
+// manual's examples and their ties. The loop search reads its midpoint once a pass,
+// then the upper and the lower end, even where all three are one position.
 struct reads_case {
     const char* name;
     std::int16_t first;
@@ -169,50 +188,49 @@ struct reads_case {
     friend void PrintTo(const reads_case& c, std::ostream* out) { *out << c.name; }
 };
 
-class PositionsRead : public testing::TestWithParam<std::tuple<reads_case, noting_variant>> {};
+class PositionsRead : public testing::TestWithParam<std::tuple<reads_case, search_case>> {};
 
 TEST_P(PositionsRead, InTheOrderOfTheSearch) {
-    const auto& [c, variant] = GetParam();
-    std::fill(std::begin(entry_row), std::end(entry_row), std::int16_t{0});
-    std::copy(c.rows.begin(), c.rows.end(), entry_row + c.first);
-    positions_read read;
-    variant.search(c.sought, c.first, column_last(c.first, c.rows.size()), read);
-    EXPECT_EQ(in_order(read), c.reads.at(variant.column));
+    const auto& [c, search] = GetParam();
+    sparse_store store = store_for(search.variant);
+    std::fill(std::begin(store.entry_row), std::end(store.entry_row), std::int16_t{0});
+    std::copy(c.rows.begin(), c.rows.end(), store.entry_row + c.first);
+    const search_result found =
+        store.search_column(c.sought, c.first, column_last(c.first, c.rows.size()));
+    EXPECT_EQ(in_order(found.read), c.reads.at(search.column));
 }
 
 // clang-format off
 const reads_case reads_cases[] = {
     //         name              first rows       row   iterative   recursive  linear
-    reads_case{"rows_126_find_2",   7, {1, 2, 6},   2, {{{8},       {8},       {7, 8}}}},
+    reads_case{"rows_126_find_2",   7, {1, 2, 6},   2, {{{8, 8, 8}, {8, 8},    {7, 8}}}},
     reads_case{"rows_126_miss_3",   7, {1, 2, 6},   3, {{{8, 9, 8}, {8, 9, 8}, {7, 8, 9}}}},
     reads_case{"rows_126_find_6",   7, {1, 2, 6},   6, {{{8, 9, 8}, {8, 9},    {7, 8, 9}}}},
-    reads_case{"rows_126_find_1",   7, {1, 2, 6},   1, {{{8, 7},    {8, 7},    {7}}}},
+    reads_case{"rows_126_find_1",   7, {1, 2, 6},   1, {{{8, 8, 7}, {8, 8, 7}, {7}}}},
     reads_case{"two_copies",        1, {2, 2},      2, {{{2, 1},    {2},       {1}}}},
-    reads_case{"three_copies",      3, {2, 2, 2},   2, {{{4},       {4},       {3}}}},
-    reads_case{"one_entry",         5, {4},         4, {{{5},       {5},       {5}}}},
+    reads_case{"three_copies",      3, {2, 2, 2},   2, {{{4, 4, 4}, {4, 4},    {3}}}},
+    reads_case{"one_entry",         5, {4},         4, {{{5, 5},    {5},       {5}}}},
+    reads_case{"one_entry_miss",    5, {4},         3, {{{5, 5},    {5, 5},    {5}}}},
     reads_case{"empty",             5, {},          4, {{{},        {},        {}}}},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, PositionsRead,
                          testing::Combine(testing::ValuesIn(reads_cases),
-                                          testing::ValuesIn(noting_searches)),
-                         [](const testing::TestParamInfo<PositionsRead::ParamType>& param_info) {
-                             return std::string(std::get<0>(param_info.param).name) + "_" +
-                                    std::get<1>(param_info.param).name;
-                         });
+                                          testing::ValuesIn(searches)),
+                         case_name{});
 
 // Over every column of up to 13 entries with rows 1 to 3, in every order up to 7
-// entries, and every row sought: each noting search answers as the program's search
-// does; the positions it notes are the ones it reads, since a change at any other
-// position of the column changes no answer; the scan reads from the first position up
-// to the one found, or to the last; a binary search reads at most floor(log2 n) + 1
-// positions of a column of n up to 5, and one more above (its bounds move onto the
-// midpoint, so n entries narrow to floor(n / 2) + 1).
-class NotingSearch : public testing::TestWithParam<noting_variant> {};
+// entries, and every row sought: the positions a search notes are the ones it reads,
+// since a change at any other position of the column changes no answer; it reads
+// inside its column only; the scan reads from the first position up to the one found,
+// or to the last; a binary search goes to at most floor(log2 n) + 1 positions of a
+// column of n up to 5, and one more above (its bounds move onto the midpoint, so n
+// entries narrow to floor(n / 2) + 1), and reads at most 6 times in all.
+class SearchReads : public testing::TestWithParam<search_case> {};
 
-int most_positions(const noting_variant& variant, std::size_t n) {
-    if (variant.column == 2) {
+int most_positions(const search_case& search, std::size_t n) {
+    if (search.variant == search_variant::linear) {
         return static_cast<int>(n);
     }
     int bound = 0;
@@ -222,9 +240,10 @@ int most_positions(const noting_variant& variant, std::size_t n) {
     return n <= 5 ? bound + 1 : bound + 2;
 }
 
-TEST_P(NotingSearch, ReadsWhatItNotesAndNoMore) {
-    const noting_variant& variant = GetParam();
-    const bool scan = variant.column == 2;
+TEST_P(SearchReads, NoteWhatTheAnswerDependsOnAndNoMore) {
+    const search_case& search = GetParam();
+    const bool scan = search.variant == search_variant::linear;
+    sparse_store store = store_for(search.variant);
     for (std::size_t n = 1; n <= entry_count; ++n) {
         const std::size_t shapes = n <= 7 ? static_cast<std::size_t>(std::pow(3, n)) : 300;
         for (std::size_t shape = 0; shape < shapes; ++shape) {
@@ -240,81 +259,90 @@ TEST_P(NotingSearch, ReadsWhatItNotesAndNoMore) {
             const auto first = static_cast<std::int16_t>(1 + (entry_count - n) / 2);
             const std::int16_t last = column_last(first, n);
             for (std::int16_t i = 0; i <= 4; ++i) {
-                std::copy(rows.begin(), rows.end(), entry_row + first);
-                positions_read read;
-                const std::int16_t found = variant.search(i, first, last, read);
-                ASSERT_EQ(found, variant.plain(i, first, last));
-                std::vector<std::int16_t> distinct = in_order(read);
+                std::copy(rows.begin(), rows.end(), store.entry_row + first);
+                const search_result found = store.search_column(i, first, last);
+                const std::vector<std::int16_t> reads = in_order(found.read);
+                std::vector<std::int16_t> distinct = reads;
                 std::sort(distinct.begin(), distinct.end());
                 distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-                ASSERT_LE(static_cast<int>(distinct.size()), most_positions(variant, n))
+                ASSERT_TRUE(distinct.empty() ||
+                            (distinct.front() >= first && distinct.back() <= last))
+                    << "n " << n << ", shape " << shape << ", row " << i;
+                ASSERT_LE(static_cast<int>(distinct.size()), most_positions(search, n))
                     << "n " << n << ", shape " << shape << ", row " << i;
                 if (scan) {
-                    const std::int16_t upto = found != 0 ? found : last;
+                    const std::int16_t upto = found.position != 0 ? found.position : last;
                     std::vector<std::int16_t> expected;
                     for (auto k = first; k <= upto; ++k) {
                         expected.push_back(k);
                     }
-                    ASSERT_EQ(in_order(read), expected);
+                    ASSERT_EQ(reads, expected);
+                } else {
+                    ASSERT_LE(found.read.count, 6);
                 }
                 for (std::int16_t k = first; k <= last; ++k) {
                     if (std::binary_search(distinct.begin(), distinct.end(), k)) {
                         continue;
                     }
                     for (std::int16_t other = 0; other <= 4; ++other) {
-                        entry_row[k] = other;
-                        ASSERT_EQ(variant.plain(i, first, last), found)
+                        store.entry_row[k] = other;
+                        const search_result again = store.search_column(i, first, last);
+                        ASSERT_EQ(again.position, found.position)
                             << "position " << k << " is read but not noted";
+                        ASSERT_EQ(in_order(again.read), reads);
                     }
-                    entry_row[k] = rows[static_cast<std::size_t>(k - first)];
+                    store.entry_row[k] = rows[static_cast<std::size_t>(k - first)];
                 }
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, NotingSearch, testing::ValuesIn(noting_searches),
-                         [](const testing::TestParamInfo<noting_variant>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Each, SearchReads, testing::ValuesIn(searches), case_name{});
 
-// A position read again straight after itself is one read; read again later, another.
-TEST(PositionsReadNote, CountsARepeatOnlyAfterAMove) {
+// Every read is noted, a position read again straight after itself too.
+TEST(PositionsReadNote, CountsEveryRead) {
     positions_read read;
     for (const int k : {8, 8, 8, 9, 9, 8}) {
         read.note(static_cast<std::int16_t>(k));
     }
-    EXPECT_EQ(in_order(read), (std::vector<std::int16_t>{8, 9, 8}));
+    EXPECT_EQ(in_order(read), (std::vector<std::int16_t>{8, 8, 8, 9, 9, 8}));
 }
 
-// The text of a sparsmat.dat: the values 1.5, 2.5, ... 13.5 (so position k holds
-// k + 0.5), then the 13 rows and the 6 column starts, one line each, then `tail`.
-std::string matrix_text(const std::array<int, 13>& rows, const std::array<int, 6>& starts,
-                        const std::string& tail = "") {
-    std::string text;
-    for (int k = 1; k <= 13; ++k) {
-        text += std::to_string(k) + ".5 ";
-    }
-    text += "\n";
-    for (const int row : rows) {
-        text += std::to_string(row) + " ";
-    }
-    text += "\n";
-    for (const int start : starts) {
-        text += std::to_string(start) + " ";
-    }
-    return text + "\n" + tail;
-}
+// The scan is given the row alone: search_column sets the store's range first, and the
+// scan reads that range and nothing else. The binary searches leave the range alone.
+TEST(ScanRange, IsSetByTheLookupAndReadByTheScan) {
+    sparse_store scan = store_for(search_variant::linear);
+    // Column 4 holds positions 7 to 9, rows 1, 2 and 6.
+    const search_result found = scan.element_index(6, 4);
+    EXPECT_EQ(scan.range_first, 7);
+    EXPECT_EQ(scan.range_last, 9);
+    EXPECT_EQ(found.position, 9);
+    // Row 4 stands at position 2, outside the range set last.
+    scan.range_first = 7;
+    scan.range_last = 9;
+    EXPECT_EQ(scan.search_column_linear(4).position, 0);
+    scan.range_first = 1;
+    scan.range_last = 2;
+    const search_result wider = scan.search_column_linear(4);
+    EXPECT_EQ(wider.position, 2);
+    EXPECT_EQ(in_order(wider.read), (std::vector<std::int16_t>{1, 2}));
+    // An empty column: 1 to 0, read nowhere.
+    scan.column_start[5] = 14;
+    scan.column_start[6] = 14;
+    const search_result none = scan.element_index(3, 5);
+    EXPECT_EQ(scan.range_first, 1);
+    EXPECT_EQ(scan.range_last, 0);
+    EXPECT_EQ(none.position, 0);
+    EXPECT_EQ(none.read.count, 0);
 
-void load_text(const std::string& text) {
-    field_reader::data_file file("sparsmat.dat", bytes_of(text));
-    load_sparse_matrix(file);
+    for (const search_variant binary : {search_variant::iterative, search_variant::recursive}) {
+        sparse_store store = store_for(binary);
+        EXPECT_EQ(store.element_index(6, 4).position, 9);
+        EXPECT_EQ(store.range_first, 0);
+        EXPECT_EQ(store.range_last, 0);
+    }
 }
-
-constexpr std::array<int, 13> example_rows = {1, 4, 2, 5, 3, 6, 1, 2, 6, 1, 4, 3, 5};
-constexpr std::array<int, 6> example_starts = {1, 3, 5, 7, 10, 12};
-constexpr std::array<int, 13> rows_for_last_column = {1, 4, 2, 5, 3, 6, 1, 2, 6, 1, 3, 4, 5};
-constexpr std::array<int, 13> ascending_rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 struct lookup {
     std::int16_t i, j, position;
@@ -330,13 +358,13 @@ struct store_case {
     friend void PrintTo(const store_case& c, std::ostream* out) { *out << c.name; }
 };
 
-class ElementIndex : public testing::TestWithParam<std::tuple<store_case, search_variant>> {};
+class ElementIndex : public testing::TestWithParam<std::tuple<store_case, search_case>> {};
 
 TEST_P(ElementIndex, Finds) {
-    const auto& [c, variant] = GetParam();
-    load_text(matrix_text(c.rows, c.starts));
+    const auto& [c, search] = GetParam();
+    sparse_store store = load_text(matrix_text(c.rows, c.starts), search.variant);
     for (const lookup& l : c.lookups) {
-        EXPECT_EQ(element_index(variant.search, l.i, l.j), l.position)
+        EXPECT_EQ(store.element_index(l.i, l.j).position, l.position)
             << "row " << l.i << ", column " << l.j;
     }
 }
@@ -388,7 +416,7 @@ const store_case store_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ElementIndex,
                          testing::Combine(testing::ValuesIn(store_cases),
                                           testing::ValuesIn(searches)),
-                         case_and_search<store_case>);
+                         case_name{});
 
 // The clipped ranges the lookup hands to a search; an empty column is 1 to 0.
 struct range_case {
@@ -403,8 +431,9 @@ class ColumnPositions : public testing::TestWithParam<range_case> {};
 
 TEST_P(ColumnPositions, ClipsToTheEntries) {
     const range_case& c = GetParam();
-    load_text(matrix_text(ascending_rows, c.starts));
-    const position_range range = column_positions(c.j);
+    const sparse_store store =
+        load_text(matrix_text(ascending_rows, c.starts), search_variant::iterative);
+    const position_range range = store.column_positions(c.j);
     EXPECT_EQ(range.first, c.range.first);
     EXPECT_EQ(range.last, c.range.last);
 }
@@ -421,33 +450,33 @@ INSTANTIATE_TEST_SUITE_P(Table, ColumnPositions, testing::Values(
     range_case{"most_negative_next", {1, 3, 5, 7, 10, -32768},       5, {1,  0}},
     range_case{"most_negative_last", {1, 3, 5, 7, 10, -32768},       6, {1,  13}},
     range_case{"beyond_the_entries", {1, 3, 5, 7, 32767, 10},        5, {1,  0}}),
-    [](const testing::TestParamInfo<range_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name{});
 // clang-format on
 
 // Exactly 32 fields are read: what follows the 32nd, even a field that would stop the
 // program, is never looked at.
 TEST(LoadSparseMatrix, ReadsThirtyTwoFieldsAndNoMore) {
-    load_text(matrix_text(example_rows, example_starts, "123456789"));
+    const sparse_store store =
+        load_text(matrix_text(example_rows, example_starts, "123456789"), search_variant::linear);
     for (int k = 1; k <= 13; ++k) {
-        EXPECT_DOUBLE_EQ(entry_value[k], k + 0.5);
-        EXPECT_EQ(entry_row[k], example_rows[static_cast<std::size_t>(k - 1)]);
+        EXPECT_DOUBLE_EQ(store.entry_value[k], k + 0.5);
+        EXPECT_EQ(store.entry_row[k], example_rows[static_cast<std::size_t>(k - 1)]);
     }
     const std::int16_t starts[] = {0, 1, 3, 5, 7, 10, 12};
     for (int j = 1; j <= 6; ++j) {
-        EXPECT_EQ(column_start[j], starts[j]);
+        EXPECT_EQ(store.column_start[j], starts[j]);
     }
+    EXPECT_EQ(store.search(), search_variant::linear);
 }
 
 TEST(LoadSparseMatrix, StopsOnAFileOfThirtyOneFields) {
     std::string text = matrix_text(example_rows, example_starts);
     text.erase(text.rfind("12 "));
-    EXPECT_THROW(load_text(text), program_entry::fatal_error);
+    EXPECT_THROW(load_text(text, search_variant::iterative), program_entry::fatal_error);
 }
 
-// The display writes to the stream it is given, through the search it is given: a
-// column holding row 1 twice shows which of the two each search picks.
+// The display as the programs run it: every step of the store, printed. A column
+// holding row 1 twice shows which of the two each search picks.
 struct print_case {
     const char* name;
     std::array<int, 13> rows;
@@ -479,16 +508,6 @@ constexpr const char* second_copy_text =
     "   0.0   4.5   0.0   0.0   0.0  13.5\n"
     "   0.0   0.0   6.5   9.5   0.0   0.0\n";
 
-class PrintSparseMatrix : public testing::TestWithParam<std::tuple<print_case, search_variant>> {};
-
-TEST_P(PrintSparseMatrix, Prints) {
-    const auto& [c, variant] = GetParam();
-    load_text(matrix_text(c.rows, example_starts));
-    const column_search search = variant.search;
-    EXPECT_EQ(printed_text([&](std::FILE* out) { print_sparse_matrix(out, search); }),
-              c.text.at(variant.column));
-}
-
 // clang-format off
 const print_case print_cases[] = {
     print_case{"worked_example", example_rows,
@@ -498,57 +517,113 @@ const print_case print_cases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Table, PrintSparseMatrix,
-                         testing::Combine(testing::ValuesIn(print_cases),
-                                          testing::ValuesIn(searches)),
-                         case_and_search<print_case>);
+std::string displayed(sparse_store& store) {
+    std::string text;
+    program_entry::report out(text);
+    while (const std::optional<element_lookup> step = store.next_step()) {
+        print_element(out, *step);
+    }
+    return text;
+}
 
-// The display's step, one element: through the noting search it prints what the
-// program's search prints, element by element, and gives back the position found, the
-// value printed and the positions read, which the lookup alone gives too.
-class PrintElement : public testing::TestWithParam<std::tuple<print_case, noting_variant>> {};
+class Display : public testing::TestWithParam<std::tuple<print_case, search_case>> {};
 
-TEST_P(PrintElement, PrintsAsTheDisplayAndGivesTheLookupBack) {
-    const auto& [c, variant] = GetParam();
-    load_text(matrix_text(c.rows, {1, 3, 5, 7, 10, 14}));
-    const column_search plain = variant.plain;
-    const noting_column_search noting = variant.search;
-    std::string by_elements;
+TEST_P(Display, PrintsTheMatrix) {
+    const auto& [c, search] = GetParam();
+    sparse_store store = load_text(matrix_text(c.rows, example_starts), search.variant);
+    EXPECT_EQ(displayed(store), c.text.at(search.column));
+}
+
+// The steps are the 36 lookups, row after row, each what element_index gives for its
+// element, with the value stored there or 0.0; then none, and none again.
+TEST_P(Display, StepsAreTheLookupsRowByRow) {
+    const auto& [c, search] = GetParam();
+    const std::string text = matrix_text(c.rows, {1, 3, 5, 7, 10, 14});
+    sparse_store store = load_text(text, search.variant);
+    sparse_store looked_up = load_text(text, search.variant);
     for (std::int16_t i = 1; i <= matrix_order; ++i) {
         for (std::int16_t j = 1; j <= matrix_order; ++j) {
-            element_lookup lookup{};
-            const std::string printed =
-                printed_text([&](std::FILE* out) { lookup = print_element(out, noting, i, j); });
-            EXPECT_EQ(printed,
-                      printed_text([&](std::FILE* out) { print_element(out, plain, i, j); }));
-            by_elements += printed;
-            EXPECT_EQ(lookup.position, element_index(plain, i, j));
-            EXPECT_DOUBLE_EQ(lookup.value,
-                             lookup.position != 0 ? entry_value[lookup.position] : 0.0);
-            const element_lookup alone = look_up_element(noting, i, j);
-            EXPECT_EQ(alone.position, lookup.position);
-            EXPECT_EQ(in_order(alone.read), in_order(lookup.read));
+            const std::optional<element_lookup> step = store.next_step();
+            ASSERT_TRUE(step.has_value()) << "row " << i << ", column " << j;
+            EXPECT_EQ(step->i, i);
+            EXPECT_EQ(step->j, j);
+            const search_result alone = looked_up.element_index(i, j);
+            EXPECT_EQ(step->position, alone.position);
+            EXPECT_EQ(in_order(step->read), in_order(alone.read));
+            EXPECT_DOUBLE_EQ(step->value,
+                             step->position != 0 ? store.entry_value[step->position] : 0.0);
             if (j == matrix_order) {
                 // Column 6 starts at 14: empty, so nothing is read.
-                EXPECT_EQ(lookup.read.count, 0);
+                EXPECT_EQ(step->read.count, 0);
             } else {
-                EXPECT_GT(lookup.read.count, 0);
+                EXPECT_GT(step->read.count, 0);
             }
         }
     }
-    EXPECT_EQ(by_elements, printed_text([&](std::FILE* out) { print_sparse_matrix(out, plain); }));
+    EXPECT_FALSE(store.next_step().has_value());
+    EXPECT_FALSE(store.next_step().has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PrintElement,
+INSTANTIATE_TEST_SUITE_P(Table, Display,
                          testing::Combine(testing::ValuesIn(print_cases),
-                                          testing::ValuesIn(noting_searches)),
-                         [](const testing::TestParamInfo<PrintElement::ParamType>& param_info) {
-                             return std::string(std::get<0>(param_info.param).name) + "_" +
-                                    std::get<1>(param_info.param).name;
-                         });
+                                          testing::ValuesIn(searches)),
+                         case_name{});
+
+// The 36 lookups of the bundled sample read entry_row this often in all, every read
+// counted: the loop search reads a hit at its midpoint three times (the midpoint, then
+// both ends on it).
+TEST(SampleReads, CountEveryRead) {
+    const std::pair<search_variant, int> totals[] = {{search_variant::iterative, 78},
+                                                     {search_variant::recursive, 71},
+                                                     {search_variant::linear, 70}};
+    for (const auto& [search, total] : totals) {
+        sparse_store store = load_text(matrix_text(example_rows, example_starts), search);
+        int reads = 0;
+        while (const std::optional<element_lookup> step = store.next_step()) {
+            reads += step->read.count;
+        }
+        EXPECT_EQ(reads, total) << static_cast<int>(search);
+    }
+}
+
+// A field of "%6.1f" from the record alone, the line end after column 6; a value too
+// wide for six characters widens its field.
+struct element_print_case {
+    const char* name;
+    std::int16_t j;
+    std::int16_t position;
+    double value;
+    const char* printed;
+};
+
+class PrintElement : public testing::TestWithParam<element_print_case> {};
+
+TEST_P(PrintElement, WritesItsField) {
+    const element_print_case& c = GetParam();
+    std::string text;
+    program_entry::report out(text);
+    print_element(out, element_lookup{2, c.j, c.position, c.value, {}});
+    EXPECT_EQ(text, c.printed);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, PrintElement, testing::Values(
+    //                 name             j  position value      printed
+    element_print_case{"stored",        3, 5,       5.5,       "   5.5"},
+    element_print_case{"absent",        1, 0,       0.0,       "   0.0"},
+    element_print_case{"last_column",   6, 12,      12.5,      "  12.5\n"},
+    element_print_case{"absent_last",   6, 0,       0.0,       "   0.0\n"},
+    element_print_case{"rounded",       2, 1,       -0.04,     "  -0.0"},
+    element_print_case{"wide",          4, 7,       12345.6,   "12345.6"},
+    element_print_case{"wide_negative", 6, 7,       -1000.0,   "-1000.0\n"}),
+    case_name{});
+// clang-format on
 
 TEST(PrintLeadingLine, IsOneEmptyLine) {
-    EXPECT_EQ(printed_text(print_leading_line), "\n");
+    std::string text;
+    program_entry::report out(text);
+    print_leading_line(out);
+    EXPECT_EQ(text, "\n");
 }
 
 }  // namespace
