@@ -102,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     letter_heap::min_heap heap(file);
     std::string trace;
     program_entry::report out(trace);
-    std::size_t insertions = 0;
     std::size_t removals = 0;
     bool built = false;
     std::string taken_out;
     try {
+        std::size_t insertions = 0;
         while (const std::optional<letter_heap::step> taken = heap.next_step()) {
             letter_heap::print_step(out, heap, *taken);
             const std::string now = letters_of(heap);
