@@ -3,14 +3,13 @@
 #include "card_tree/card_deal.hpp"
 #include "program_entry/program_entry.hpp"
 
-#include <cstdio>
+#include <optional>
 
 int main() {
-    return program_entry::run_program("card_tree", [](program_entry::report&) {
-        start_deal();
-        for (int card = 1; card <= hand_size; ++card) {
-            deal_next_card(stdout);
+    return program_entry::run_program("card_tree", [](program_entry::report& out) {
+        card_tree::card_deal deal;
+        while (const std::optional<card_tree::step> taken = deal.next_step()) {
+            card_tree::print_step(out, *taken);
         }
-        print_hand(stdout, dealt_hand());
     });
 }

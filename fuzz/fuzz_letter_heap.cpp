@@ -1,21 +1,27 @@
-// letter_heap's whole run over arbitrary bytes as "CHARACTS.DAT", with its trace read
-// back and checked line by line against the letters of the input (the bytes before
-// the first byte 26):
-//   - one insertion line for each letter, in input order, with the right count;
-//   - every heap the trace shows is in heap order;
+// letter_heap's whole run over arbitrary bytes as "CHARACTS.DAT", a step at a time as
+// the program takes it, checked against the letters of the input (the bytes before
+// the first byte 26), both in the steps' records and in their trace, printed into a
+// text and read back line by line:
+//   - one insertion for each letter, in input order, with the right count, then the
+//     building's end, then one removal for each letter, then nothing;
+//   - after every step the heap is in heap order, and the trace shows that heap;
+//   - each way a letter went is a path of parent and child, and the letter it placed
+//     stands at its end;
 //   - the removals come out never decreasing, one for each letter, and together they
 //     are exactly the input's letters.
 // A broken invariant aborts, so that libFuzzer keeps the input.
-#include "program_entry/program_entry.hpp"
 #include "letter_heap/heap_trace.hpp"
+#include "program_entry/program_entry.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -66,6 +72,21 @@ bool in_heap_order(const std::string& heap) {
     return true;
 }
 
+// The letters of the heap as it stands, position 1 first.
+std::string letters_of(const letter_heap::min_heap& heap) {
+    const std::span<const char> positions = heap.heap_positions();
+    require(positions.size() == heap.letters_in_heap() + 1);
+    return {positions.begin() + 1, positions.end()};
+}
+
+// A way that goes one level a step, up (a rise) or down (a sink), from `first`.
+void require_way(const letter_heap::heap_path& way, std::size_t first, bool rising) {
+    require(!way.empty() && way.front() == first);
+    for (std::size_t k = 1; k < way.size(); ++k) {
+        require(rising ? way[k] == way[k - 1] / 2 : way[k] / 2 == way[k - 1]);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,20 +98,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    char* text = nullptr;
-    std::size_t text_size = 0;
-    std::FILE* out = open_memstream(&text, &text_size);
-    require(out != nullptr);
     field_reader::data_file file("CHARACTS.DAT", {data, size});
+    letter_heap::min_heap heap(file);
+    std::string trace;
+    program_entry::report out(trace);
+    std::size_t removals = 0;
+    bool built = false;
+    std::string taken_out;
     try {
-        build_and_empty_heap(file, out);
+        std::size_t insertions = 0;
+        while (const std::optional<letter_heap::step> taken = heap.next_step()) {
+            letter_heap::print_step(out, heap, *taken);
+            const std::string now = letters_of(heap);
+            require(in_heap_order(now));
+            if (const auto* inserted = std::get_if<letter_heap::heap_insertion>(&*taken)) {
+                require(!built && insertions < letters.size());
+                require(inserted->letter == letters[insertions]);
+                ++insertions;
+                require(now.size() == insertions);
+                require_way(inserted->rise, insertions, true);
+                require(now[inserted->rise.back() - 1] == inserted->letter);
+            } else if (const auto* removed = std::get_if<letter_heap::heap_removal>(&*taken)) {
+                require(built && removals < letters.size());
+                require(taken_out.empty() || taken_out.back() <= removed->letter);
+                taken_out.push_back(removed->letter);
+                ++removals;
+                require(now.size() == letters.size() - removals);
+                if (now.empty()) {
+                    require(removed->moved_from == 0 && removed->sink.empty());
+                } else {
+                    require(removed->moved_from == now.size() + 1);
+                    require_way(removed->sink, 1, false);
+                }
+                for (const char left : now) {
+                    require(removed->letter <= left);
+                }
+            } else {
+                require(!built && insertions == letters.size());
+                built = true;
+            }
+        }
     } catch (const program_entry::fatal_error&) {
         // Only a failing read is fatal, and bytes in memory cannot fail.
         std::abort();
     }
-    require(std::fclose(out) == 0);
-    const std::string trace(text, text_size);
-    std::free(text);
+    require(built && removals == letters.size());
+    require(!heap.next_step().has_value());
 
     std::size_t at = 0;
     for (std::size_t k = 0; k < letters.size(); ++k) {
@@ -114,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(in_heap_order(line.heap));
     }
     require(at == trace.size());
+    require(removed == taken_out);
     std::sort(letters.begin(), letters.end());
     require(removed == letters);
     return 0;

@@ -10,19 +10,24 @@
 // there are. Each removal takes the smallest letter left, so the removals never
 // decrease.
 //
-// A run is start_heap, insert_next_letter until it reports the end of the file, then
-// remove_smallest until the heap is empty; build_and_empty_heap is that run. The heap
-// and its size are program-wide; start_heap empties them, so a process can make many
-// runs, one after the other.
+// A heap is one object over one Data file, and its run is its steps in this order:
+// every letter of the file inserted, the end of the building when the file ends, then
+// every letter removed, smallest first. The steps write nothing; the print functions
+// below write each step's trace line from what it returned and from the heap as the
+// step left it, so a step is printed right after it is taken. A second run is a second
+// object.
 #pragma once
 
 #include "field_reader/data_file.hpp"
+#include "program_entry/report.hpp"
 
 #include <cstddef>
-#include <cstdio>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
+
+namespace letter_heap {
 
 // The positions one letter passed while it rose or sank, in order: the position it
 // stood at first, then the position of each exchange that moved it. A letter that did
@@ -39,50 +44,80 @@ using heap_path = std::vector<std::size_t>;
 // REQUIRES: 1 <= first; last < heap.size().
 heap_path sift_down(std::span<char> heap, std::size_t first, std::size_t last);
 
-// Empties the heap: the start of a run.
-void start_heap();
-
-// The number of letters in the heap.
-std::size_t letters_in_heap();
-// The heap as it stands: positions 0 to letters_in_heap(), position 0 unused. Valid
-// until the next step of the run.
-std::span<const char> heap_positions();
-
 // One insertion: the letter read, and the positions it passed while it rose from the
 // end of the array, the new last position first.
 struct heap_insertion {
-    char letter;
+    char letter = 0;
     heap_path rise;
 };
 
-// Reads `file` up to its next ASCII letter, skipping every other byte (the byte 255
-// included), stores the letter at the end of the array, lets it rise while it is less
-// than its parent's letter (a letter equal to its parent's stays below it) and writes
-// its trace line to `out`: a line end, the letter, the new count and the heap. At the
-// end of the file it writes the line end and the empty line that close the building
-// trace, and gives nothing. Throws fatal_error when the file cannot be read; the lines
-// written before stay.
-// REQUIRES: `out` is open for writing.
-std::optional<heap_insertion> insert_next_letter(field_reader::data_file& file, std::FILE* out);
+// The file ended: the building is over and the emptying comes next.
+struct heap_built {};
 
 // One removal: the smallest letter, taken from position 1; the position of the last
 // letter, which moved to position 1 in its place (0 when the removal left the heap
 // empty and nothing moved); and the positions that letter passed while it sank, 1
 // first (none when nothing moved).
 struct heap_removal {
-    char letter;
-    std::size_t moved_from;
+    char letter = 0;
+    std::size_t moved_from = 0;
     heap_path sink;
 };
 
-// Takes the smallest letter out, moves the last letter to position 1, sinks it
-// (sift_down over the rest of the heap) and writes the trace line to `out`: the letter
-// taken out, the count left and the heap.
-// REQUIRES: the heap is not empty; `out` is open for writing.
-heap_removal remove_smallest(std::FILE* out);
+using step = std::variant<heap_insertion, heap_built, heap_removal>;
 
-// One whole run over `file`, every step traced to `out`: start_heap, every letter
-// inserted, then every letter removed smallest first; closes the file. Throws
-// fatal_error when the file cannot be read; the lines written before stay.
-// REQUIRES: `out` is open for writing.
-void build_and_empty_heap(field_reader::data_file& file, std::FILE* out);
+class min_heap {
+public:
+    // An empty heap over the file `data`, which its run reads and closes at its end.
+    // REQUIRES: `data` outlives the heap.
+    explicit min_heap(field_reader::data_file& data);
+    min_heap(const min_heap&) = delete;
+    min_heap& operator=(const min_heap&) = delete;
+
+    // The next step of the run. While the file lasts: reads it up to its next ASCII
+    // letter, skipping every other byte (the byte 255 included), stores the letter at
+    // the end of the array and lets it rise while it is less than its parent's letter
+    // (a letter equal to its parent's stays below it). At the end of the file: the
+    // building's end. Then, while the heap holds letters: takes the smallest out, moves
+    // the last letter to position 1 and sinks it (sift_down over the rest of the heap).
+    // Then none, and the file is closed; none again on every later call.
+    // Throws fatal_error when the file cannot be read; the heap keeps the letters of
+    // the steps before.
+    std::optional<step> next_step();
+
+    // The number of letters in the heap.
+    std::size_t letters_in_heap() const { return heap_size; }
+    // The heap as it stands: positions 0 to letters_in_heap(), position 0 unused. Valid
+    // until the next step of the run.
+    std::span<const char> heap_positions() const { return {heap.data(), heap_size + 1}; }
+
+private:
+    enum class stage { building, emptying, done };
+
+    std::optional<heap_insertion> insert_next_letter();
+    heap_removal remove_smallest();
+    // Stores `letter`, just counted into heap_size, at position heap_size and moves it
+    // up while it is less than its parent's letter; returns the positions it passed.
+    heap_path sift_up(char letter);
+
+    field_reader::data_file& file;
+    std::vector<char> heap;     // position 0 unused
+    std::size_t heap_size = 0;  // the letters in positions 1 to heap_size
+    stage next = stage::building;
+};
+
+// The trace line of each step, from its record and `after`, the heap the step left:
+// - an insertion: a line end, "%c:  " with the letter, "%2d  " with the new count and
+//   "%2c" with each letter of the heap in array order;
+// - the building's end: "\n\n", the line end and the empty line that close the
+//   building trace;
+// - a removal: "%c:  %2d  " with the letter taken out and the count left, "%2c" with
+//   each letter left in array order, and a line end.
+// The count is printed as an int; past INT_MAX letters it would wrap.
+// REQUIRES: `after` is the heap that took the step, and has taken none since.
+void print_step(program_entry::report& out, const min_heap& after, const heap_insertion& inserted);
+void print_step(program_entry::report& out, const min_heap& after, const heap_built& built);
+void print_step(program_entry::report& out, const min_heap& after, const heap_removal& removed);
+void print_step(program_entry::report& out, const min_heap& after, const step& taken);
+
+}  // namespace letter_heap

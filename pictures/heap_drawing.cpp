@@ -1,7 +1,7 @@
 #include "pictures/heap_drawing.hpp"
 
 #include "letter_heap/heap_trace.hpp"
-#include "pictures/step_output.hpp"
+#include "program_entry/report.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,11 +9,14 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace pictures {
 
 namespace {
+
+using letter_heap::heap_path;
 
 std::string position_id(std::size_t k) {
     return numbered("p", k);
@@ -145,48 +148,63 @@ picture draw_heap(const heap_view& view) {
     return graph.finish(words);
 }
 
+// The caption of an insertion's picture, which inserted the run's letter `count`.
+std::string inserted_caption(std::string_view run, std::size_t count,
+                             const letter_heap::heap_insertion& inserted) {
+    const heap_path& rise = inserted.rise;
+    std::string caption = std::string(run) + ", letter " + std::to_string(count) + ": inserted " +
+                          letter_text(inserted.letter) + " at position " +
+                          std::to_string(rise.front());
+    caption += rise.size() > 1 ? ", rose" + way_in_words(rise) : ", no exchange";
+    return caption;
+}
+
+// The caption of the run's removal `count`, with `heap` as the removal left it.
+std::string removed_caption(std::string_view run, std::size_t count,
+                            const letter_heap::heap_removal& removed, std::span<const char> heap) {
+    std::string caption = std::string(run) + ", removal " + std::to_string(count) + ": removed " +
+                          letter_text(removed.letter);
+    if (removed.sink.empty()) {
+        caption += "; the heap is empty";
+    } else {
+        caption += "; " + letter_text(heap[removed.sink.back()]) + " moved from " +
+                   std::to_string(removed.moved_from) + " to the top";
+        caption +=
+            removed.sink.size() > 1 ? ", sank" + way_in_words(removed.sink) : ", no exchange";
+    }
+    return caption;
+}
+
 }  // namespace
 
 heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std::string_view data) {
     heap_run drawn;
-    step_output printed;
-    start_heap();
-    std::size_t count = 0;
-    while (const std::optional<heap_insertion> inserted =
-               insert_next_letter(file, printed.stream())) {
-        const heap_path& rise = inserted->rise;
-        std::string caption = std::string(run) + ", letter " + std::to_string(++count) +
-                              ": inserted " + letter_text(inserted->letter) + " at position " +
-                              std::to_string(rise.front());
-        caption += rise.size() > 1 ? ", rose" + way_in_words(rise) : ", no exchange";
-        std::string lines = printed.take();
-        drawn.album.push_back(
-            draw_heap({caption, heap_positions(), rise, true, 0, nullptr, data, line_of(lines)}));
-        drawn.album.back().printed = std::move(lines);
-    }
-    std::string taken;
-    count = 0;
-    while (letters_in_heap() > 0) {
-        const heap_removal removed = remove_smallest(printed.stream());
-        taken += removed.letter;
-        const std::span<const char> heap = heap_positions();
-        std::string caption = std::string(run) + ", removal " + std::to_string(++count) +
-                              ": removed " + letter_text(removed.letter);
-        if (removed.sink.empty()) {
-            caption += "; the heap is empty";
+    letter_heap::min_heap heap(file);
+    // What the steps printed since the last picture: a picture carries it, and what
+    // follows the last picture is printed after it.
+    std::string lines;
+    std::size_t inserted_count = 0;
+    std::size_t removed_count = 0;
+    std::string taken_out;
+    while (const std::optional<letter_heap::step> taken = heap.next_step()) {
+        program_entry::report out(lines);
+        letter_heap::print_step(out, heap, *taken);
+        if (const auto* inserted = std::get_if<letter_heap::heap_insertion>(&*taken)) {
+            drawn.album.push_back(draw_heap({inserted_caption(run, ++inserted_count, *inserted),
+                                             heap.heap_positions(), inserted->rise, true, 0,
+                                             nullptr, data, line_of(lines)}));
+        } else if (const auto* removed = std::get_if<letter_heap::heap_removal>(&*taken)) {
+            taken_out += removed->letter;
+            drawn.album.push_back(
+                draw_heap({removed_caption(run, ++removed_count, *removed, heap.heap_positions()),
+                           heap.heap_positions(), removed->sink, false, removed->moved_from,
+                           &taken_out, data, line_of(lines)}));
         } else {
-            caption += "; " + letter_text(heap[removed.sink.back()]) + " moved from " +
-                       std::to_string(removed.moved_from) + " to the top";
-            caption +=
-                removed.sink.size() > 1 ? ", sank" + way_in_words(removed.sink) : ", no exchange";
+            continue;
         }
-        std::string lines = printed.take();
-        drawn.album.push_back(draw_heap({caption, heap, removed.sink, false, removed.moved_from,
-                                         &taken, data, line_of(lines)}));
-        drawn.album.back().printed = std::move(lines);
+        drawn.album.back().printed = std::exchange(lines, {});
     }
-    file.close();
-    drawn.printed_after = printed.take();
+    drawn.printed_after = std::move(lines);
     return drawn;
 }
 

@@ -1,12 +1,18 @@
 #include "pictures/tree_drawing.hpp"
 
-#include "pictures/step_output.hpp"
+#include "program_entry/report.hpp"
 
-#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
+#include <variant>
 
 namespace pictures {
+
+using card_tree::card_comparison;
+using card_tree::card_node;
+using card_tree::deal_step;
 
 namespace {
 
@@ -15,7 +21,7 @@ std::string card_id(std::int16_t card) {
 }
 
 std::string card_name(std::int16_t card) {
-    return std::string(card_rank(card)) + " of " + card_suit(card);
+    return std::string(card_tree::card_rank(card)) + " of " + card_tree::card_suit(card);
 }
 
 std::string card_named(std::int16_t card) {
@@ -30,15 +36,16 @@ std::string comparison(std::int16_t card, const card_comparison& at) {
 
 // Draws the subtree at `at` and returns its cards in words, highest first as the hand
 // is printed.
-std::string draw_subtree(dot_graph& graph, const card_node& at, const dealt_step& step) {
+std::string draw_subtree(dot_graph& graph, const card_node& at, const deal_step& step) {
     const std::string id = card_id(at.card);
+    const card_tree::card_insertion& placed = step.insertion;
     const card_comparison* compared = nullptr;
-    for (const card_comparison& met : step.path) {
+    for (const card_comparison& met : placed.path) {
         if (met.node == &at) {
             compared = &met;
         }
     }
-    const ink fill = &at == step.node      ? ink::marked
+    const ink fill = &at == placed.node    ? ink::marked
                      : compared != nullptr ? ink::second_list
                                            : ink::plain;
     graph.box(id, card_name(at.card) + numbered("\nnumber ", at.card), fill);
@@ -61,10 +68,10 @@ std::string draw_subtree(dot_graph& graph, const card_node& at, const dealt_step
         (lower ? lower_words : higher_words) = draw_subtree(graph, *child, step);
         edge_look look{.kind = side, .label = side};
         if (compared != nullptr && compared->went_higher == !lower) {
-            const bool made = child == step.node;
+            const bool made = child == placed.node;
             look.kind += made ? " new" : " followed";
             look.colour = made ? ink::marked : ink::second_list;
-            look.label = comparison(step.node->card, *compared);
+            look.label = comparison(placed.node->card, *compared);
         }
         graph.edge({id}, {card_id(child->card)}, look);
     }
@@ -73,22 +80,23 @@ std::string draw_subtree(dot_graph& graph, const card_node& at, const dealt_step
 
 }  // namespace
 
-picture draw_dealt_card(const card_node& root, const dealt_step& step) {
-    const std::int16_t card = step.node->card;
-    std::string caption = numbered("card ", step.draw) + numbered(" of ", hand_size);
+picture draw_dealt_card(const card_node& root, const deal_step& step) {
+    const card_tree::card_insertion& placed = step.insertion;
+    const std::int16_t card = placed.node->card;
+    std::string caption = numbered("card ", step.draw) + numbered(" of ", card_tree::hand_size);
     caption += " dealt: the ";
     caption += card_name(card) + numbered(", number ", card);
     std::string way;
-    if (step.path.empty()) {
+    if (placed.path.empty()) {
         caption += ", the root";
         way = "It is the root.";
     } else {
         way = "From the root down, it was compared with";
-        for (const card_comparison& met : step.path) {
+        for (const card_comparison& met : placed.path) {
             way += ' ';
             way += card_named(met.node->card) + ", " + comparison(card, met) + ";";
         }
-        const card_comparison& parent = step.path.back();
+        const card_comparison& parent = placed.path.back();
         way += " so it was linked as the " + std::string(parent.went_higher ? "higher" : "lower") +
                " child of " + card_named(parent.node->card) + ".";
     }
@@ -100,17 +108,21 @@ picture draw_dealt_card(const card_node& root, const dealt_step& step) {
 }
 
 program_pictures draw_card_tree() {
-    step_output output;
     program_pictures pictures;
     pictures.steps = true;
-    start_deal();
-    for (int card = 1; card <= hand_size; ++card) {
-        const dealt_step step = deal_next_card(output.stream());
-        pictures.album.push_back(draw_dealt_card(*dealt_hand(), step));
-        pictures.album.back().printed = output.take();
+    card_tree::card_deal deal;
+    // What the steps printed since the last picture: a picture carries it, and what
+    // follows the last picture (the hand) is printed after it.
+    std::string printed;
+    while (const std::optional<card_tree::step> taken = deal.next_step()) {
+        program_entry::report out(printed);
+        card_tree::print_step(out, *taken);
+        if (const deal_step* dealt = std::get_if<deal_step>(&*taken)) {
+            pictures.album.push_back(draw_dealt_card(*deal.hand(), *dealt));
+            pictures.album.back().printed = std::exchange(printed, {});
+        }
     }
-    print_hand(output.stream(), dealt_hand());
-    pictures.printed_after = output.take();
+    pictures.printed_after = std::move(printed);
     pictures.legend = {
         {ink::marked, false, "the card just dealt"},
         {ink::marked, true, "the link just made, to the card just dealt"},

@@ -1,9 +1,9 @@
 // The pictures of card_tree: the binary search tree after each card dealt, drawn from
-// the nodes deal_next_card links and the comparisons it reports. A node's lower link
-// (cards less than or equal to its own) leaves it on the left, its higher link on the
-// right. The card just dealt is marked, with the link just made to it; the cards it
-// was compared with on its way down from the root are shaded, and each link it
-// followed is labelled with the comparison that chose it.
+// the deal's own steps, the nodes each card dealt links and the comparisons it made. A node's lower
+// link (cards less than or equal to its own) leaves it on the left, its higher link on the right.
+// The card just dealt is marked, with the link just made to it; the cards it was compared with on
+// its way down from the root are shaded, and each link it followed is labelled with the comparison
+// that chose it.
 #pragma once
 
 #include "card_tree/card_deal.hpp"
@@ -11,12 +11,12 @@
 
 namespace pictures {
 
-// Deals card_tree's hand, a picture a card (deal_next_card), then prints the hand; the
+// Runs card_tree's deal, a picture a card dealt, each with what its step printed; the
 // hand is printed after the last picture.
 program_pictures draw_card_tree();
 
 // The tree at `root` just after `step` linked its card into it.
 // REQUIRES: `step` is the last insertion into the tree at `root`.
-picture draw_dealt_card(const card_node& root, const dealt_step& step);
+picture draw_dealt_card(const card_tree::card_node& root, const card_tree::deal_step& step);
 
 }  // namespace pictures

@@ -1,25 +1,27 @@
 #include "letter_heap/heap_trace.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/bytes_of.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
+
+using namespace letter_heap;
 
 namespace {
 
 struct sift_case {
-    const char* title;
+    const char* name;
     std::string before;  // position 0 first, then positions 1 to last
     std::size_t first;
     std::size_t last;
     std::string after;
     heap_path passed;  // the positions the sinking letter passed
-    friend void PrintTo(const sift_case& c, std::ostream* out) { *out << c.title; }
 };
 
 class SiftDown : public testing::TestWithParam<sift_case> {};
@@ -35,19 +37,20 @@ TEST_P(SiftDown, MovesToTheSmallerChildWhileStrictlyLess) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SiftDown, testing::Values(
-    sift_case{"empty heap", ".", 1, 0, ".", {}},
-    sift_case{"single letter", ".z", 1, 1, ".z", {1}},
-    sift_case{"equal children: the left one is taken", ".baa", 1, 3, ".aba", {1, 2}},
-    sift_case{"right child smaller", ".cba", 1, 3, ".abc", {1, 3}},
-    sift_case{"only a left child", ".ba", 1, 2, ".ab", {1, 2}},
+    sift_case{"empty_heap", ".", 1, 0, ".", {}},
+    sift_case{"single_letter", ".z", 1, 1, ".z", {1}},
+    sift_case{"equal_children_the_left_one_is_taken", ".baa", 1, 3, ".aba", {1, 2}},
+    sift_case{"right_child_smaller", ".cba", 1, 3, ".abc", {1, 3}},
+    sift_case{"only_a_left_child", ".ba", 1, 2, ".ab", {1, 2}},
     // Below the stop the letters are out of order on purpose: a sift that went on past
     // an equal child would move the a up.
-    sift_case{"equal to the smaller child: stays", ".bbca", 1, 4, ".bbca", {1}},
-    sift_case{"already in order", ".abc", 1, 3, ".abc", {1}},
-    sift_case{"down two levels", ".zabcdef", 1, 7, ".acbzdef", {1, 2, 4}},
-    sift_case{"from a position below the root", ".azyxw", 2, 5, ".awyxz", {2, 5}},
-    sift_case{"capital is less than small letter", ".aZb", 1, 3, ".Zab", {1, 2}},
-    sift_case{"capital in the right child", ".bcA", 1, 3, ".Acb", {1, 3}}));
+    sift_case{"equal_to_the_smaller_child_stays", ".bbca", 1, 4, ".bbca", {1}},
+    sift_case{"already_in_order", ".abc", 1, 3, ".abc", {1}},
+    sift_case{"down_two_levels", ".zabcdef", 1, 7, ".acbzdef", {1, 2, 4}},
+    sift_case{"from_a_position_below_the_root", ".azyxw", 2, 5, ".awyxz", {2, 5}},
+    sift_case{"capital_is_less_than_small_letter", ".aZb", 1, 3, ".Zab", {1, 2}},
+    sift_case{"capital_in_the_right_child", ".bcA", 1, 3, ".Acb", {1, 3}}),
+    case_name{});
 // clang-format on
 
 TEST(SiftDown, IgnoresPositionsPastTheLast) {
@@ -59,13 +62,21 @@ TEST(SiftDown, IgnoresPositionsPastTheLast) {
     EXPECT_EQ(std::string(heap.begin(), heap.end()), ".zab");
 }
 
+// The whole trace of a run over `contents`, each step printed as it is taken.
 std::string trace_of(const std::string& contents) {
-    const std::vector<unsigned char> bytes(contents.begin(), contents.end());
-    field_reader::data_file file("CHARACTS.DAT", bytes);
-    return printed_text([&](std::FILE* out) { build_and_empty_heap(file, out); });
+    field_reader::data_file file("CHARACTS.DAT", bytes_of(contents));
+    min_heap heap(file);
+    std::string trace;
+    program_entry::report out(trace);
+    while (const std::optional<step> taken = heap.next_step()) {
+        print_step(out, heap, *taken);
+    }
+    return trace;
 }
 
-TEST(BuildAndEmptyHeap, StartsFromAnEmptyHeapOnEveryRun) {
+// Every heap is its own: a heap made after a longer run, or while another is half
+// built, starts empty and traces its own file alone.
+TEST(HeapRun, EveryHeapStartsEmpty) {
     const std::string banana =
         "\nb:   1   b"
         "\na:   2   a b"
@@ -83,11 +94,16 @@ TEST(BuildAndEmptyHeap, StartsFromAnEmptyHeapOnEveryRun) {
     // A longer run first leaves a larger heap behind; the next run must not see it.
     trace_of("The quick brown fox jumps over the lazy dog.\n");
     EXPECT_EQ(trace_of("banana"), banana);
+    field_reader::data_file other_file("CHARACTS.DAT", bytes_of("zyx"));
+    min_heap other(other_file);
+    other.next_step();
+    other.next_step();
     EXPECT_EQ(trace_of("banana"), banana);
+    EXPECT_EQ(other.letters_in_heap(), 2U);
 }
 
 // A run taken a step at a time, as the program takes it: what each insertion and each
-// removal gives back, and the line it writes.
+// removal gives back, and the line it prints.
 struct inserted_step {
     char letter;
     heap_path rise;
@@ -104,63 +120,80 @@ struct run_case {
     std::string contents;
     std::vector<inserted_step> insertions;
     std::vector<removed_step> removals;
-    friend void PrintTo(const run_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class HeapSteps : public testing::TestWithParam<run_case> {};
 
-// Each step gives back the letter and the way it went, writes its own trace line and
-// nothing more, and moves no letter off that way; the steps together write the
-// program's whole trace.
+// The run is every insertion, the building's end, then every removal, and then
+// nothing. Each step gives back the letter and the way it went, and moves no letter
+// off that way; printed right after it, it gives its own trace line and nothing more;
+// the steps printed together are the program's whole trace.
 TEST_P(HeapSteps, GiveTheirLettersWaysAndLines) {
     const run_case& c = GetParam();
-    const std::vector<unsigned char> bytes(c.contents.begin(), c.contents.end());
-    field_reader::data_file file("CHARACTS.DAT", bytes);
-    const temporary_file stream(std::tmpfile());
-    ASSERT_NE(stream, nullptr);
-    std::FILE* out = stream.get();
+    field_reader::data_file file("CHARACTS.DAT", bytes_of(c.contents));
+    min_heap heap(file);
     std::string written;
-    // What the step just taken wrote, and every position off `path` kept its letter.
-    const auto check_step = [&](const std::string& before, const heap_path& path,
+    // The heap as it stands, position 0 first.
+    const auto positions = [&] {
+        const std::span<const char> now = heap.heap_positions();
+        return std::string(now.begin(), now.end());
+    };
+    // What the step just taken prints, and every position off `path` kept its letter.
+    const auto check_step = [&](const std::string& before, const heap_path& path, const step& taken,
                                 const std::string& line) {
-        const std::string text = contents_of(out);
-        EXPECT_EQ(text.substr(written.size()), line);
-        written = text;
-        const std::span<const char> after = heap_positions();
+        std::string text;
+        program_entry::report out(text);
+        print_step(out, heap, taken);
+        EXPECT_EQ(text, line);
+        written += text;
+        const std::string after = positions();
         for (std::size_t k = 1; k < after.size() && k < before.size(); ++k) {
             if (std::find(path.begin(), path.end(), k) == path.end()) {
                 EXPECT_EQ(after[k], before[k]) << "position " << k << " is off the way";
             }
         }
     };
-    start_heap();
+    EXPECT_EQ(positions().size(), 1U);
     for (const inserted_step& expected : c.insertions) {
         SCOPED_TRACE(std::string("inserting ") + expected.letter);
-        const std::span<const char> now = heap_positions();
-        const std::string before(now.begin(), now.end());
-        const std::optional<heap_insertion> got = insert_next_letter(file, out);
-        ASSERT_TRUE(got.has_value());
+        const std::string before = positions();
+        const std::optional<step> taken = heap.next_step();
+        ASSERT_TRUE(taken.has_value());
+        const heap_insertion* got = std::get_if<heap_insertion>(&*taken);
+        ASSERT_NE(got, nullptr);
         EXPECT_EQ(got->letter, expected.letter);
         EXPECT_EQ(got->rise, expected.rise);
-        EXPECT_EQ(heap_positions()[got->rise.back()], expected.letter);
-        check_step(before, got->rise, expected.line);
+        EXPECT_EQ(heap.letters_in_heap(), before.size());
+        EXPECT_EQ(heap.heap_positions()[got->rise.back()], expected.letter);
+        check_step(before, got->rise, *taken, expected.line);
     }
-    EXPECT_FALSE(insert_next_letter(file, out).has_value());
-    check_step({}, {}, "\n\n");
+    {
+        const std::string before = positions();
+        const std::optional<step> taken = heap.next_step();
+        ASSERT_TRUE(taken.has_value());
+        EXPECT_TRUE(std::holds_alternative<heap_built>(*taken));
+        check_step(before, {}, *taken, "\n\n");
+        EXPECT_EQ(positions(), before);
+    }
     for (const removed_step& expected : c.removals) {
         SCOPED_TRACE(std::string("removing ") + expected.letter);
-        const std::span<const char> now = heap_positions();
-        const std::string before(now.begin(), now.end());
-        const heap_removal got = remove_smallest(out);
-        EXPECT_EQ(got.letter, expected.letter);
-        EXPECT_EQ(got.moved_from, expected.moved_from);
-        EXPECT_EQ(got.sink, expected.sink);
-        if (!got.sink.empty()) {
-            EXPECT_EQ(heap_positions()[got.sink.back()], before.at(got.moved_from));
+        const std::string before = positions();
+        const std::optional<step> taken = heap.next_step();
+        ASSERT_TRUE(taken.has_value());
+        const heap_removal* got = std::get_if<heap_removal>(&*taken);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->letter, expected.letter);
+        EXPECT_EQ(got->moved_from, expected.moved_from);
+        EXPECT_EQ(got->sink, expected.sink);
+        EXPECT_EQ(heap.letters_in_heap(), before.size() - 2);
+        if (!got->sink.empty()) {
+            EXPECT_EQ(heap.heap_positions()[got->sink.back()], before.at(got->moved_from));
         }
-        check_step(before, got.sink, expected.line);
+        check_step(before, got->sink, *taken, expected.line);
     }
-    EXPECT_EQ(heap_positions().size(), 1U);
+    EXPECT_FALSE(heap.next_step().has_value());
+    EXPECT_FALSE(heap.next_step().has_value()) << "a run ended stays ended";
+    EXPECT_EQ(heap.heap_positions().size(), 1U);
     EXPECT_EQ(written, trace_of(c.contents));
 }
 
@@ -193,12 +226,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HeapSteps, testing::Values(
               {'n', 2, {1}, "n:   1   n\n"},
               {'n', 0, {}, "n:   0  \n"}}},
     // Every byte that is not a letter is read past, within one step.
-    run_case{"letters among other bytes", "1 b\xff\n-A.",
+    run_case{"letters_among_other_bytes", "1 b\xff\n-A.",
              {{'b', {1}, "\nb:   1   b"},
               {'A', {2, 1}, "\nA:   2   A b"}},
              {{'A', 2, {1}, "A:   1   b\n"},
               {'b', 0, {}, "b:   0  \n"}}},
-    run_case{"no letters", "12 \n", {}, {}}));
+    run_case{"no_letters", "12 \n", {}, {}}), case_name{});
 // clang-format on
 
 }  // namespace

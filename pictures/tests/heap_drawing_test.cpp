@@ -5,16 +5,15 @@
 #include "letter_heap/heap_trace.hpp"
 #include "pictures/tests/dot_reading.hpp"
 #include "tests/bytes_of.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
 #include <algorithm>
 #include <cstddef>
-#include <ostream>
-#include <regex>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace pictures;
@@ -37,34 +36,27 @@ struct heap_picture {
     bool has_taken = false;
 };
 
-// The text and fill of every cell of the table `id`, in order.
-std::vector<std::pair<std::string, std::string>> cells_of(const std::string& dot,
-                                                          const std::string& id) {
-    static const std::regex cell(
-        R"re(<TD[^>]*BGCOLOR="(#[0-9a-f]{6})"[^>]*>(?:<FONT COLOR="[^"]*">(.*?)</FONT>)?</TD>)re");
+// The text and fill of every cell of row `row` of the table `id`, in order.
+std::vector<std::pair<std::string, std::string>> cells_of(const read_picture& graph,
+                                                          const std::string& id, std::size_t row) {
     std::vector<std::pair<std::string, std::string>> cells;
-    std::istringstream lines(dot);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("\"" + id + "\" [shape=plain", 0) != 0) {
-            continue;
-        }
-        for (std::sregex_iterator it(line.begin(), line.end(), cell), end; it != end; ++it) {
-            cells.emplace_back(dot_scanning::plain_text((*it)[2].str()), (*it)[1]);
-        }
+    const auto node = graph.nodes.find(id);
+    if (node == graph.nodes.end() || node->second.box || row >= node->second.rows.size()) {
+        return cells;
+    }
+    for (const read_cell& cell : node->second.rows[row]) {
+        cells.emplace_back(cell.text, cell.fill);
     }
     return cells;
 }
 
-std::string fill_of_box(const std::string& dot, const std::string& id) {
-    static const std::regex fill(R"re(fillcolor="(#[0-9a-f]{6})")re");
-    std::istringstream lines(dot);
-    std::smatch match;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("\"" + id + "\" [label=", 0) == 0 && std::regex_search(line, match, fill)) {
-            return match[1];
-        }
+// The fill of box `id`; empty when there is no such box.
+std::string fill_of_box(const read_picture& graph, const std::string& id) {
+    const auto node = graph.nodes.find(id);
+    if (node == graph.nodes.end() || !node->second.box) {
+        return "";
     }
-    return "";
+    return node->second.rows.at(0).at(0).fill;
 }
 
 heap_picture read_heap(const picture& shown) {
@@ -74,15 +66,17 @@ heap_picture read_heap(const picture& shown) {
         const std::string text = read.graph.texts_of(numbered("p", k)).at(0);
         EXPECT_EQ(text.substr(1), numbered("\n", k)) << "the box of position " << k;
         read.letters += text.at(0);
-        read.box_fills.push_back(fill_of_box(shown.dot, numbered("p", k)));
+        read.box_fills.push_back(fill_of_box(read.graph, numbered("p", k)));
     }
-    const auto array = cells_of(shown.dot, "array");
     // Two rows of equal width: "position" and the numbers, "letter" and the letters.
-    read.array.assign(array.begin() + static_cast<std::ptrdiff_t>(array.size() / 2) + 1,
-                      array.end());
+    const auto numbers = cells_of(read.graph, "array", 0);
+    const auto array = cells_of(read.graph, "array", 1);
+    EXPECT_EQ(numbers.size(), array.size());
+    EXPECT_EQ(array.at(0).first, "letter");
+    read.array.assign(array.begin() + 1, array.end());
     read.has_taken = read.graph.nodes.contains("taken");
     if (read.has_taken) {
-        const auto taken = cells_of(shown.dot, "taken");
+        const auto taken = cells_of(read.graph, "taken", 0);
         EXPECT_EQ(taken.at(0).first, "taken out");
         read.taken.assign(taken.begin() + 1, taken.end());
     }
@@ -128,7 +122,6 @@ struct heap_case {
     std::string contents;
     std::string letters;  // the letters of the file, in file order
     bool distinct;        // no letter twice
-    friend void PrintTo(const heap_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class HeapPictures : public testing::TestWithParam<heap_case> {};
@@ -339,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeapPictures, testing::Values(
     heap_case{"rises_part_of_the_way", "dcfa\nbe", "dcfabe", true},
     heap_case{"ties_and_capitals", "banana BAN", "bananaBAN", false},
     heap_case{"one_letter", "q", "q", true},
-    heap_case{"no_letters", "1234 \xff\n", "", true}));
+    heap_case{"no_letters", "1234 \xff\n", "", true}), case_name{});
 // clang-format on
 
 // The steps' pictures change with the file: a letter changed in the sample shows.
@@ -362,8 +355,12 @@ TEST(LetterHeapPage, SampleRunThenTheExampleWithItsData) {
     EXPECT_TRUE(page.steps);
     ASSERT_EQ(page.album.size(), 16U + 8U);
     field_reader::data_file again("CHARACTS.DAT", bytes_of(sample));
-    const std::string report =
-        printed_text([&](std::FILE* out) { build_and_empty_heap(again, out); });
+    letter_heap::min_heap heap(again);
+    std::string report;
+    program_entry::report out(report);
+    while (const std::optional<letter_heap::step> taken = heap.next_step()) {
+        letter_heap::print_step(out, heap, *taken);
+    }
     std::string printed;
     for (std::size_t k = 0; k < 16; ++k) {
         const std::string number = k < 8 ? numbered("letter ", k + 1) : numbered("removal ", k - 7);

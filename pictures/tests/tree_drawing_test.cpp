@@ -4,19 +4,45 @@
 
 #include "card_tree/card_deal.hpp"
 #include "pictures/tests/dot_reading.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
 #include <algorithm>
 #include <deque>
-#include <ostream>
-#include <regex>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace pictures;
+using namespace card_tree;
 
 namespace {
+
+// What `print` writes into a report.
+template <class Print>
+std::string printed(Print&& print) {
+    std::string text;
+    program_entry::report out(text);
+    print(out);
+    return text;
+}
+
+// The cards dealt by a deal of its own, a step a card, and its hand printed.
+struct reference_deal {
+    card_deal deal;
+    std::vector<deal_step> dealt;
+    std::string hand;
+};
+
+void run_reference(reference_deal& reference) {
+    while (const std::optional<step> taken = reference.deal.next_step()) {
+        if (const deal_step* dealt = std::get_if<deal_step>(&*taken)) {
+            reference.dealt.push_back(*dealt);
+        }
+    }
+    reference.hand =
+        printed([&](program_entry::report& out) { print_hand(out, reference.deal.hand()); });
+}
 
 // The card's number, from its box: "9 of clubs", then "number 8".
 int card_of(const read_picture& graph, const std::string& id) {
@@ -84,7 +110,7 @@ struct marked_way {
     std::vector<std::string> labels;
 };
 
-marked_way way_marked(const read_picture& graph, const std::string& dot, const std::string& root) {
+marked_way way_marked(const read_picture& graph, const std::string& root) {
     marked_way way;
     std::string at = root;
     for (std::size_t step = 0; step <= graph.nodes.size(); ++step) {
@@ -100,33 +126,19 @@ marked_way way_marked(const read_picture& graph, const std::string& dot, const s
             break;
         }
         way.marks.push_back(mark_of(*taken));
-        const std::regex label("^\"" + taken->from + "\" -> \"" + taken->to +
-                               "\" \\[.*label=\"([^\"]*)\".*\\];$");
-        std::smatch found;
-        std::istringstream lines(dot);
-        std::string line;
-        while (std::getline(lines, line)) {
-            if (std::regex_match(line, found, label)) {
-                way.labels.push_back(found[1]);
-            }
-        }
+        way.labels.push_back(taken->label);
         at = taken->to;
     }
     return way;
 }
 
-// The fill of node `id` as written.
-std::string fill_of(const std::string& dot, const std::string& id) {
-    const std::regex node("^\"" + id + "\" \\[.*fillcolor=\"([^\"]*)\".*\\];$");
-    std::smatch found;
-    std::istringstream lines(dot);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (std::regex_match(line, found, node)) {
-            return found[1];
-        }
+// The fill of box `id` as written; empty when there is no such box.
+std::string fill_of(const read_picture& graph, const std::string& id) {
+    const auto node = graph.nodes.find(id);
+    if (node == graph.nodes.end() || !node->second.box) {
+        return "";
     }
-    return "";
+    return node->second.rows.at(0).at(0).fill;
 }
 
 // Thirteen pictures, one a card dealt: picture k holds the first k cards of the deal,
@@ -137,6 +149,10 @@ TEST(CardTreePictures, LinksAgreeWithTheTreeOrder) {
     const picture_album& album = pictures.album;
     ASSERT_EQ(album.size(), 13U);
     EXPECT_TRUE(pictures.steps);
+    reference_deal reference;
+    run_reference(reference);
+    ASSERT_EQ(reference.dealt.size(), album.size());
+    const std::string root = numbered("c", reference.deal.dealt_card(1));
     std::string report;
     for (std::size_t k = 0; k < album.size(); ++k) {
         SCOPED_TRACE(album[k].caption);
@@ -149,40 +165,27 @@ TEST(CardTreePictures, LinksAgreeWithTheTreeOrder) {
             }
         }
         EXPECT_EQ(links, k);
-        const std::string root = numbered("c", dealt_card(1));
         const std::vector<int> cards = walk_checked(graph, root, 1, 52);
         ASSERT_EQ(cards.size(), k + 1);
         if (k + 1 == album.size()) {
-            std::string hand_lines;
-            for (const int card : cards) {
-                hand_lines += printed_text(
-                    [&](std::FILE* out) { print_card(out, static_cast<std::int16_t>(card)); });
-            }
-            EXPECT_EQ(hand_lines,
-                      printed_text([](std::FILE* out) { print_hand(out, dealt_hand()); }));
+            const std::string hand_lines = printed([&](program_entry::report& out) {
+                for (const int card : cards) {
+                    print_card(out, static_cast<std::int16_t>(card));
+                }
+            });
+            EXPECT_EQ(hand_lines, reference.hand);
         }
-    }
-    EXPECT_EQ(report + pictures.printed_after,
-              printed_text([](std::FILE* out) { print_hand(out, dealt_hand()); }));
-
-    // Each picture marks the way its card went, as the deal reports it: the nodes
-    // compared, root first, then the card itself.
-    start_deal();
-    for (std::size_t k = 0; k < album.size(); ++k) {
-        SCOPED_TRACE(album[k].caption);
-        const dealt_step step = [] {
-            dealt_step dealt;
-            printed_text([&](std::FILE* out) { dealt = deal_next_card(out); });
-            return dealt;
-        }();
+        // The picture marks the way its card went, as the deal's step gives it: the
+        // nodes compared, root first, then the card itself.
+        const card_insertion& placed = reference.dealt[k].insertion;
         std::vector<int> expected;
-        for (const card_comparison& met : step.path) {
+        for (const card_comparison& met : placed.path) {
             expected.push_back(met.node->card);
         }
-        expected.push_back(step.node->card);
-        const read_picture graph = read_dot(album[k].dot);
-        EXPECT_EQ(way_marked(graph, album[k].dot, numbered("c", dealt_card(1))).cards, expected);
+        expected.push_back(placed.node->card);
+        EXPECT_EQ(way_marked(graph, root).cards, expected);
     }
+    EXPECT_EQ(report + pictures.printed_after, reference.hand);
 }
 
 // Each caption says which card of the deal it is and names the card dealt, so that
@@ -208,7 +211,6 @@ struct way_case {
     std::vector<std::int16_t> cards;  // dealt in this order, the first the root
     std::vector<int> way;             // the nodes compared, root first, then the new card
     std::vector<std::string> labels;  // the comparison on each link taken
-    friend void PrintTo(const way_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class CardWay : public testing::TestWithParam<way_case> {};
@@ -223,15 +225,13 @@ TEST_P(CardWay, MarksTheNodesComparedDownToTheNewCard) {
     for (const std::int16_t card : c.cards) {
         nodes.push_back(card_node{card, nullptr, nullptr});
     }
-    dealt_step step{static_cast<int>(nodes.size()), &nodes.front(), {}};
+    deal_step dealt{1, {&nodes.front(), {}}};
     for (std::size_t k = 1; k < nodes.size(); ++k) {
-        printed_text([&](std::FILE* out) {
-            step = {static_cast<int>(k + 1), &nodes[k], insert_card(out, &nodes[0], &nodes[k])};
-        });
+        dealt = {static_cast<std::int16_t>(k + 1), insert_card(nodes[0], nodes[k])};
     }
-    const picture shown = draw_dealt_card(nodes.front(), step);
+    const picture shown = draw_dealt_card(nodes.front(), dealt);
     const read_picture graph = read_dot(shown.dot);
-    const marked_way way = way_marked(graph, shown.dot, numbered("c", c.cards.front()));
+    const marked_way way = way_marked(graph, numbered("c", c.cards.front()));
     EXPECT_EQ(way.cards, c.way);
     EXPECT_EQ(way.labels, c.labels);
     std::vector<std::string> marks(c.way.size() - 1, "followed");
@@ -245,7 +245,7 @@ TEST_P(CardWay, MarksTheNodesComparedDownToTheNewCard) {
         const char* expected = card == c.cards.back() ? fill_colour(ink::marked)
                                : compared             ? fill_colour(ink::second_list)
                                                       : fill_colour(ink::plain);
-        EXPECT_EQ(fill_of(shown.dot, id), expected) << id;
+        EXPECT_EQ(fill_of(graph, id), expected) << id;
     }
     EXPECT_NE(shown.caption.find(numbered("number ", c.cards.back())), std::string::npos);
 }
@@ -260,10 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CardWay, testing::Values(
     // the cards of the lower side of the root are not on the way
     way_case{"deep_on_one_side", {20, 10, 30, 5, 40, 35, 38}, {20, 30, 40, 35, 38},
              {"38 > 20: higher", "38 > 30: higher", "38 \xE2\x89\xA4 40: lower",
-              "38 > 35: higher"}}),
-    [](const testing::TestParamInfo<way_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+              "38 > 35: higher"}}), case_name{});
 // clang-format on
 
 }  // namespace
