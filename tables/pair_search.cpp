@@ -44,9 +44,11 @@ std::optional<pair_step> pair_search::next_step() {
         // No early exit: every index is visited, and the flag only ever turns true.
         const bool in_both = true_in_both(i);
         pair_found_ = pair_found_ || in_both;
-        pair_index_ = i == last_index ? 1 : next(i);
         if (i == last_index) {
+            pair_index_ = 1;
             part_ = part::table;
+        } else {
+            pair_index_ = next(i);
         }
         return pair_tried{i, in_both, pair_found_};
     }

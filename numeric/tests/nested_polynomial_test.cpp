@@ -134,10 +134,11 @@ TEST(Tabulation, TakesElevenPointsAndPrintsALineEach) {
     }
     EXPECT_EQ(expected_number, 11);
     EXPECT_FALSE(polynomial.next_step().has_value());
-    ASSERT_EQ(text.size(), 11U * 21U);
-    EXPECT_EQ(text.substr(0, 21), "   0.00000   1.00000\n");
-    EXPECT_EQ(text.substr(4 * 21, 21), "   0.40000  -0.07520\n");
-    EXPECT_EQ(text.substr(text.size() - 21), "   1.00000   1.00000\n");
+    constexpr std::size_t line = 21;
+    ASSERT_EQ(text.size(), 11 * line);
+    EXPECT_EQ(text.substr(0, line), "   0.00000   1.00000\n");
+    EXPECT_EQ(text.substr(4 * line, line), "   0.40000  -0.07520\n");
+    EXPECT_EQ(text.substr(text.size() - line), "   1.00000   1.00000\n");
 }
 
 }  // namespace
