@@ -2,12 +2,11 @@
 
 #include <cassert>
 #include <cstddef>
+#include <limits>
 
 namespace numeric {
 
 namespace {
-
-constexpr std::size_t most_entries = 32767;
 
 void advance(std::int16_t& cursor) {
     cursor = static_cast<std::int16_t>(cursor + 1);
@@ -23,6 +22,9 @@ bool within(std::int16_t cursor, std::span<const sparse_entry> entries) {
 sparse_merge::sparse_merge(std::span<const sparse_entry> vector_a,
                            std::span<const sparse_entry> vector_b)
     : vector_a_(vector_a), vector_b_(vector_b) {
+    // Every position, and the one past the end, must be an Integer.
+    [[maybe_unused]] constexpr auto most_entries =
+        std::size_t{std::numeric_limits<std::int16_t>::max()};
     assert(vector_a.size() <= most_entries && vector_b.size() <= most_entries);
 }
 
