@@ -4,9 +4,11 @@
 #include "numeric/row_major_matrix.hpp"
 #include "program_entry/program_entry.hpp"
 
-#include <cstdio>
-
 int main() {
-    return program_entry::run_program("matrix_list",
-                                      [](program_entry::report&) { print_matrix_report(stdout); });
+    return program_entry::run_program("matrix_list", [](program_entry::report& out) {
+        numeric::row_major_matrix matrix;
+        while (const auto step = matrix.next_step()) {
+            numeric::print_step(out, *step);
+        }
+    });
 }

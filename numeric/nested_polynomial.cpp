@@ -1,22 +1,23 @@
 #include "numeric/nested_polynomial.hpp"
 
-#include <array>
 #include <cassert>
-#include <cstddef>
+
+namespace numeric {
 
 namespace {
 
 constexpr std::int16_t degree = polynomial_degree;
-constexpr std::int16_t last_point = 10;
 constexpr double step = 0.1;  // distance between points
 
-constexpr std::array<double, degree + 1> coefficients{1.0, 0.0, -8.0, 0.0, 8.0};
+constexpr std::array<double, degree + 1> initial_coefficients{1.0, 0.0, -8.0, 0.0, 8.0};
 
 }  // namespace
 
-double nested_value(double x, std::int16_t n) {
+nested_polynomial::nested_polynomial() : coefficients_(initial_coefficients) {}
+
+double nested_polynomial::nested_value(double x, std::int16_t n) const {
     assert(0 <= n && n <= degree);
-    const double coefficient = coefficients[static_cast<std::size_t>(nested_position(n))];
+    const double coefficient = coefficients_[static_cast<std::size_t>(nested_position(n))];
     if (n == 0) {
         return coefficient;
     }
@@ -26,25 +27,28 @@ double nested_value(double x, std::int16_t n) {
     return nested_value(x, deeper) * x + coefficient;
 }
 
-std::int16_t nested_position(std::int16_t n) {
+std::int16_t nested_polynomial::nested_position(std::int16_t n) {
     assert(0 <= n && n <= degree);
     return n == 0 ? degree : static_cast<std::int16_t>(degree - n);
 }
 
-double tabulation_point(std::int16_t k) {
-    assert(0 <= k && k <= last_point);
+double nested_polynomial::point(std::int16_t k) {
+    assert(0 <= k && k <= last_point_number);
     return static_cast<double>(k) * step;
 }
 
-double polynomial_coefficient(std::int16_t k) {
-    assert(0 <= k && k <= degree);
-    return coefficients[static_cast<std::size_t>(k)];
+std::optional<tabulated_point> nested_polynomial::next_step() {
+    if (point_number_ > last_point_number) {
+        return std::nullopt;
+    }
+    const std::int16_t k = point_number_;
+    point_number_ = static_cast<std::int16_t>(k + 1);
+    const double x = point(k);
+    return tabulated_point{k, x, nested_value(x, degree)};
 }
 
-void tabulate_polynomial(std::FILE* out) {
-    assert(out != nullptr);
-    for (std::int16_t k = 0; k <= last_point; k = static_cast<std::int16_t>(k + 1)) {
-        const double point = tabulation_point(k);
-        std::fprintf(out, "%10.5f%10.5f\n", point, nested_value(point, degree));
-    }
+void print_point(program_entry::report& out, const tabulated_point& point) {
+    out.print("%10.5f%10.5f\n", point.x, point.value);
 }
+
+}  // namespace numeric

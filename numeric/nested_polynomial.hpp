@@ -1,37 +1,66 @@
 // The polynomial 8x^4 - 8x^2 + 1, evaluated by nested multiplication (Horner's rule)
-// and tabulated from 0 to 1.
+// and tabulated at eleven points from 0 to 1.
 //
-// Its five coefficients are fixed: position k holds the coefficient of x to the k,
-// 1.0, 0.0, -8.0, 0.0, 8.0 for k = 0 to 4. Nothing here has state; every call gives
-// the same result.
+// Its five coefficients are set when it is made: position k holds the coefficient of
+// x to the k, 1.0, 0.0, -8.0, 0.0, 8.0 for k = 0 to 4. The table is a run of steps,
+// one a point (next_step), each returning the point and the value there; print_point
+// writes its line.
 #pragma once
 
+#include "program_entry/report.hpp"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
+#include <span>
+
+namespace numeric {
 
 inline constexpr std::int16_t polynomial_degree = 4;
+inline constexpr std::int16_t last_point_number = 10;
 
-// The nested form of depth `n` at `x`: the leading coefficient (position 4) when n is
-// 0, otherwise nested_value(x, n - 1) * x plus the coefficient at position 4 - n. At
-// depth 4 this is the polynomial's value.
-// REQUIRES: 0 <= n <= 4.
-double nested_value(double x, std::int16_t n);
+// One point of the table: its number k, the point k times 0.1, and the polynomial's
+// value there.
+struct tabulated_point {
+    std::int16_t number;
+    double x;
+    double value;
+};
 
-// The position of the coefficient that depth `n` of the nested form takes in: 4 at
-// depth 0, 4 - n below it, so the constant term comes in last, at depth 4.
-// REQUIRES: 0 <= n <= 4.
-std::int16_t nested_position(std::int16_t n);
+class nested_polynomial {
+public:
+    // The polynomial with its coefficients set.
+    nested_polynomial();
 
-// The coefficient of x to the k.
-// REQUIRES: 0 <= k <= 4.
-double polynomial_coefficient(std::int16_t k);
+    // The nested form of depth `n` at `x`: the leading coefficient (position 4) when n
+    // is 0, otherwise nested_value(x, n - 1) * x plus the coefficient at position
+    // 4 - n. At depth 4 this is the polynomial's value.
+    // REQUIRES: 0 <= n <= 4.
+    double nested_value(double x, std::int16_t n) const;
 
-// Point number `k` of the table, k times 0.1, made from its number rather than by
-// adding up steps, so the last point is exactly 1.0.
-// REQUIRES: 0 <= k <= 10.
-double tabulation_point(std::int16_t k);
+    // The position of the coefficient that depth `n` of the nested form takes in: 4 at
+    // depth 0, 4 - n below it, so the constant term comes in last, at depth 4.
+    // REQUIRES: 0 <= n <= 4.
+    static std::int16_t nested_position(std::int16_t n);
 
-// Writes the points 0.0, 0.1, ..., 1.0 to `out`, one line each ("%10.5f%10.5f\n")
-// with the point and the polynomial's value there.
-// REQUIRES: out is open for writing.
-void tabulate_polynomial(std::FILE* out);
+    // Position k holds the coefficient of x to the k.
+    std::span<const double, polynomial_degree + 1> coefficients() const { return coefficients_; }
+
+    // Point number `k` of the table, k times 0.1, made from its number rather than by
+    // adding up steps, so the last point is exactly 1.0.
+    // REQUIRES: 0 <= k <= 10.
+    static double point(std::int16_t k);
+
+    // The table's next point, from number 0 to number 10; none after the last.
+    std::optional<tabulated_point> next_step();
+
+private:
+    std::array<double, polynomial_degree + 1> coefficients_;
+    std::int16_t point_number_ = 0;  // of the next point
+};
+
+// Writes the point's line, "%10.5f%10.5f\n" with the point and the value.
+void print_point(program_entry::report& out, const tabulated_point& point);
+
+}  // namespace numeric

@@ -4,14 +4,10 @@
 #include "numeric/sparse_vectors.hpp"
 #include "program_entry/program_entry.hpp"
 
-#include <cstdio>
-
 int main() {
-    return program_entry::run_program("sparse_dot", [](program_entry::report&) {
-        merge_cursors cursors;
-        while (merge_goes_on(cursors, vector_a(), vector_b())) {
-            merge_step(cursors, vector_a(), vector_b());
-        }
-        print_inner_product(stdout, cursors.inner_product);
+    return program_entry::run_program("sparse_dot", [](program_entry::report& out) {
+        const numeric::sparse_vectors vectors;
+        numeric::print_inner_product(out,
+                                     numeric::inner_product(vectors.vector_a, vectors.vector_b));
     });
 }

@@ -1,14 +1,12 @@
 #include "numeric/sparse_vectors.hpp"
 
-#include <array>
 #include <cassert>
 #include <cstddef>
+#include <limits>
+
+namespace numeric {
 
 namespace {
-
-constexpr std::array<sparse_entry, 4> entries_a{{{13.775, 28}, {-4.006, 337}, {8.622, 852}, {}}};
-constexpr std::array<sparse_entry, 5> entries_b{
-    {{3.576, 131}, {-0.106, 337}, {1.03, 852}, {-5.664, 945}, {}}};
 
 void advance(std::int16_t& cursor) {
     cursor = static_cast<std::int16_t>(cursor + 1);
@@ -21,42 +19,48 @@ bool within(std::int16_t cursor, std::span<const sparse_entry> entries) {
 
 }  // namespace
 
-std::span<const sparse_entry> vector_a() {
-    return entries_a;
+sparse_merge::sparse_merge(std::span<const sparse_entry> vector_a,
+                           std::span<const sparse_entry> vector_b)
+    : vector_a_(vector_a), vector_b_(vector_b) {
+    // Every position, and the one past the end, must be an Integer.
+    [[maybe_unused]] constexpr auto most_entries =
+        std::size_t{std::numeric_limits<std::int16_t>::max()};
+    assert(vector_a.size() <= most_entries && vector_b.size() <= most_entries);
 }
 
-std::span<const sparse_entry> vector_b() {
-    return entries_b;
-}
-
-bool merge_goes_on(const merge_cursors& cursors, std::span<const sparse_entry> a,
-                   std::span<const sparse_entry> b) {
-    return within(cursors.cursor_a, a) && within(cursors.cursor_b, b);
-}
-
-merge_step_done merge_step(merge_cursors& cursors, std::span<const sparse_entry> a,
-                           std::span<const sparse_entry> b) {
-    assert(merge_goes_on(cursors, a, b));
-    const sparse_entry& entry_a = a[static_cast<std::size_t>(cursors.cursor_a)];
-    const sparse_entry& entry_b = b[static_cast<std::size_t>(cursors.cursor_b)];
-    merge_step_done done{cursors.cursor_a, cursors.cursor_b, merge_move::advance_both, 0.0};
+std::optional<merge_step> sparse_merge::next_step() {
+    if (!within(cursor_a_, vector_a_) || !within(cursor_b_, vector_b_)) {
+        return std::nullopt;
+    }
+    const sparse_entry& entry_a = vector_a_[static_cast<std::size_t>(cursor_a_)];
+    const sparse_entry& entry_b = vector_b_[static_cast<std::size_t>(cursor_b_)];
+    merge_step done{cursor_a_, cursor_b_, merge_move::advance_both, 0.0};
     if (entry_a.index == entry_b.index) {
         // The product first, the running sum added to it, as the report's sum is made.
-        cursors.inner_product = entry_a.value * entry_b.value + cursors.inner_product;
-        advance(cursors.cursor_a);
-        advance(cursors.cursor_b);
+        inner_product_ = entry_a.value * entry_b.value + inner_product_;
+        advance(cursor_a_);
+        advance(cursor_b_);
     } else if (entry_a.index < entry_b.index) {
         done.move = merge_move::advance_a;
-        advance(cursors.cursor_a);
+        advance(cursor_a_);
     } else {
         done.move = merge_move::advance_b;
-        advance(cursors.cursor_b);
+        advance(cursor_b_);
     }
-    done.inner_product = cursors.inner_product;
+    done.inner_product = inner_product_;
     return done;
 }
 
-void print_inner_product(std::FILE* out, double inner_product) {
-    assert(out != nullptr);
-    std::fprintf(out, "Inner product = %10.5f\n", inner_product);
+double inner_product(std::span<const sparse_entry> vector_a,
+                     std::span<const sparse_entry> vector_b) {
+    sparse_merge merge(vector_a, vector_b);
+    while (merge.next_step()) {
+    }
+    return merge.inner_product();
 }
+
+void print_inner_product(program_entry::report& out, double inner_product) {
+    out.print("Inner product = %10.5f\n", inner_product);
+}
+
+}  // namespace numeric

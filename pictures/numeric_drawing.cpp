@@ -1,14 +1,13 @@
 #include "pictures/numeric_drawing.hpp"
 
-#include "numeric/nested_polynomial.hpp"
-#include "numeric/row_major_matrix.hpp"
-#include "pictures/step_output.hpp"
+#include "program_entry/report.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace pictures {
@@ -34,17 +33,12 @@ std::string factor(double value) {
     return value < 0 ? "(" + text + ")" : text;
 }
 
-// The coefficient that depth `n` of the nested form takes in.
-double nested_coefficient(std::int16_t n) {
-    return polynomial_coefficient(nested_position(n));
-}
-
 // One vector of a merge, drawn as a row of entry boxes: its name, then each entry,
 // then the end of its room, where a cursor that moves past the last entry arrives.
 struct merge_row {
     const char* name;    // "a"
     const char* cursor;  // "cursor_a"
-    std::span<const sparse_entry> entries;
+    std::span<const numeric::sparse_entry> entries;
 
     std::string entry_id(std::int16_t position) const {
         return position >= 0 && static_cast<std::size_t>(position) < entries.size()
@@ -61,7 +55,7 @@ void draw_merge_row(dot_graph& graph, const merge_row& row, std::int16_t compare
     std::string previous = label;
     for (std::size_t k = 0; k < row.entries.size(); ++k) {
         const auto position = static_cast<std::int16_t>(k);
-        const sparse_entry& entry = row.entries[k];
+        const numeric::sparse_entry& entry = row.entries[k];
         const std::string id = row.entry_id(position);
         graph.box(id,
                   numbered("position ", position) + "\n" + numbered("index ", entry.index) + "\n" +
@@ -84,67 +78,81 @@ void draw_merge_row(dot_graph& graph, const merge_row& row, std::int16_t compare
 
 }  // namespace
 
-program_pictures draw_row_major_matrix() {
-    step_output output;
-    print_matrix_report(output.stream());
+program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
+    std::string printed;
+    program_entry::report out(printed);
+    std::vector<numeric::matrix_row> rows_shown;
+    std::vector<numeric::listing_line> listing;
+    while (const auto step = matrix.next_step()) {
+        numeric::print_step(out, *step);
+        if (const auto* row = std::get_if<numeric::matrix_row>(&*step)) {
+            rows_shown.push_back(*row);
+        } else if (const auto* line = std::get_if<numeric::listing_line>(&*step)) {
+            listing.push_back(*line);
+        }
+    }
     dot_graph graph(layout::down, "element (i, j) at position i × 3 + j of the storage");
     std::vector<table_row> rows;
     table_row header{{""}};
-    for (int column = 0; column < matrix_columns; ++column) {
+    for (int column = 0; column < numeric::matrix_columns; ++column) {
         header.push_back({numbered("column ", column)});
     }
     rows.push_back(header);
-    std::string words = "The matrix row by row, each element linked to its place in storage:";
-    for (int row = 0; row < matrix_rows; ++row) {
-        table_row cells{{numbered("row ", row)}};
-        for (int column = 0; column < matrix_columns; ++column) {
-            const std::string value = decimal(matrix_element(row, column), 3);
-            cells.push_back({value, element_port(row, column), band(row)});
-            words += numbered(" (", row) + ", " + std::to_string(column) + ") " + value +
-                     numbered(" at position ", storage_position(row, column)) + ";";
+    for (const numeric::matrix_row& shown : rows_shown) {
+        table_row cells{{numbered("row ", shown.row)}};
+        for (int column = 0; column < numeric::matrix_columns; ++column) {
+            cells.push_back({decimal(shown.elements.at(static_cast<std::size_t>(column)), 3),
+                             element_port(shown.row, column), band(shown.row)});
         }
         rows.push_back(cells);
     }
     graph.table("matrix", rows);
     // The storage as the listing walks it, one element after the other; each cell's
     // band is that of the row whose element is linked to it.
-    table_row storage{{"storage"}};
-    std::vector<ink> fills(matrix_storage().size(), ink::plain);
-    for (int row = 0; row < matrix_rows; ++row) {
-        for (int column = 0; column < matrix_columns; ++column) {
-            fills.at(static_cast<std::size_t>(storage_position(row, column))) = band(row);
-        }
+    const std::span<const double, numeric::matrix_size> storage_elements = matrix.matrix();
+    std::string words = "The matrix row by row, each element linked to its place in storage:";
+    std::vector<ink> fills(storage_elements.size(), ink::plain);
+    for (const numeric::listing_line& line : listing) {
+        fills.at(static_cast<std::size_t>(line.position)) = band(line.row);
+        words += numbered(" (", line.row) + ", " + std::to_string(line.column) + ") " +
+                 decimal(line.element, 3) + numbered(" at position ", line.position) + ";";
     }
-    for (std::size_t position = 0; position < matrix_storage().size(); ++position) {
+    table_row storage{{"storage"}};
+    for (std::size_t position = 0; position < storage_elements.size(); ++position) {
         storage.push_back(
-            {numbered("position ", position) + "\n" + decimal(matrix_storage()[position], 3),
+            {numbered("position ", position) + "\n" + decimal(storage_elements[position], 3),
              position_port(static_cast<int>(position)), fills[position]});
     }
     graph.table("storage", {storage});
-    for (int row = 0; row < matrix_rows; ++row) {
-        for (int column = 0; column < matrix_columns; ++column) {
-            graph.edge({"matrix", element_port(row, column)},
-                       {"storage", position_port(storage_position(row, column))},
-                       {.kind = "stored_at"});
-        }
+    for (const numeric::listing_line& line : listing) {
+        graph.edge({"matrix", element_port(line.row, line.column)},
+                   {"storage", position_port(line.position)}, {.kind = "stored_at"});
     }
     words.back() = '.';
     program_pictures pictures{{graph.finish(words)}, false, {}};
-    for (int row = 0; row < matrix_rows; ++row) {
-        pictures.legend.push_back({band(row), false,
-                                   numbered("row ", row) + " of the matrix and the " +
-                                       std::to_string(matrix_columns) +
+    for (const numeric::matrix_row& shown : rows_shown) {
+        pictures.legend.push_back({band(shown.row), false,
+                                   numbered("row ", shown.row) + " of the matrix and the " +
+                                       std::to_string(numeric::matrix_columns) +
                                        " positions of the storage that hold it"});
     }
-    pictures.album.front().printed = output.take();
+    pictures.album.front().printed = printed;
     return pictures;
 }
 
-program_pictures draw_nesting(double x) {
-    step_output output;
-    tabulate_polynomial(output.stream());
+program_pictures draw_nesting(numeric::nested_polynomial& polynomial, double x) {
+    std::string printed;
+    program_entry::report out(printed);
+    while (const auto point = polynomial.next_step()) {
+        numeric::print_point(out, *point);
+    }
+    // The coefficient that depth `n` of the nested form takes in.
+    const auto nested_coefficient = [&polynomial](std::int16_t n) {
+        return polynomial.coefficients()[static_cast<std::size_t>(
+            numeric::nested_polynomial::nested_position(n))];
+    };
     std::string nested = decimal(nested_coefficient(0), 0);
-    for (std::int16_t n = 1; n <= polynomial_degree; ++n) {
+    for (std::int16_t n = 1; n <= numeric::polynomial_degree; ++n) {
         std::string wrapped = "(";
         wrapped += nested;
         wrapped += ")x";
@@ -152,21 +160,22 @@ program_pictures draw_nesting(double x) {
         nested = wrapped;
     }
     const std::string point = decimal(x, 1);
-    const std::string value = decimal(nested_value(x, polynomial_degree), 5);
+    const std::string value = decimal(polynomial.nested_value(x, numeric::polynomial_degree), 5);
     dot_graph graph(layout::down, nested + " at x = " + point + " is " + value);
     std::string words = "The polynomial nested as " + nested + ", at x = " + point + ":";
-    for (std::int16_t n = 0; n <= polynomial_degree; ++n) {
-        const std::string level = decimal(nested_value(x, n), 4);
+    for (std::int16_t n = 0; n <= numeric::polynomial_degree; ++n) {
+        const std::string level = decimal(polynomial.nested_value(x, n), 4);
         std::string text = numbered("depth ", n) + "\n";
         if (n == 0) {
             text += "leading coefficient " + level;
         } else {
-            text += decimal(nested_value(x, static_cast<std::int16_t>(n - 1)), 4);
+            text += decimal(polynomial.nested_value(x, static_cast<std::int16_t>(n - 1)), 4);
             text += " × " + point;
             text += added_term(nested_coefficient(n));
             text += " = " + level;
         }
-        graph.box(numbered("depth", n), text, n == polynomial_degree ? ink::marked : ink::plain);
+        graph.box(numbered("depth", n), text,
+                  n == numeric::polynomial_degree ? ink::marked : ink::plain);
         if (n > 0) {
             graph.edge(
                 {numbered("depth", n - 1)}, {numbered("depth", n)},
@@ -180,15 +189,14 @@ program_pictures draw_nesting(double x) {
                               {{ink::marked, false,
                                 "depth 4: the polynomial's value at x = " + point +
                                     ", the value the report prints for that point"}}};
-    pictures.album.front().printed = output.take();
+    pictures.album.front().printed = printed;
     return pictures;
 }
 
-program_pictures draw_sparse_merge(std::span<const sparse_entry> a,
-                                   std::span<const sparse_entry> b) {
+program_pictures draw_sparse_merge(std::span<const numeric::sparse_entry> a,
+                                   std::span<const numeric::sparse_entry> b) {
     const merge_row row_a{"a", "cursor_a", a};
     const merge_row row_b{"b", "cursor_b", b};
-    step_output output;
     program_pictures pictures;
     pictures.steps = true;
     pictures.legend = {
@@ -197,36 +205,37 @@ program_pictures draw_sparse_merge(std::span<const sparse_entry> a,
         {ink::marked, true,
          "this step's moves: each cursor that moves on, and the pair whose product it adds"}};
     std::vector<std::pair<std::int16_t, std::int16_t>> matched;
-    merge_cursors cursors;
+    numeric::sparse_merge merge(a, b);
     int step = 0;
-    while (merge_goes_on(cursors, a, b)) {
-        const double sum_before = cursors.inner_product;
-        const merge_step_done done = merge_step(cursors, a, b);
+    double sum_before = merge.inner_product();
+    while (const auto taken = merge.next_step()) {
+        const numeric::merge_step& done = *taken;
         ++step;
-        const sparse_entry& entry_a = a[static_cast<std::size_t>(done.position_a)];
-        const sparse_entry& entry_b = b[static_cast<std::size_t>(done.position_b)];
-        const bool added = done.move == merge_move::advance_both;
+        const numeric::sparse_entry& entry_a = a[static_cast<std::size_t>(done.position_a)];
+        const numeric::sparse_entry& entry_b = b[static_cast<std::size_t>(done.position_b)];
+        const bool added = done.move == numeric::merge_move::advance_both;
         // In words, not signs that a page would have to escape.
         const std::string relation =
             entry_a.index < entry_b.index   ? " below " + std::to_string(entry_b.index)
             : entry_a.index > entry_b.index ? " above " + std::to_string(entry_b.index)
                                             : std::string(" in both");
-        const char* moves = done.move == merge_move::advance_a   ? "cursor_a moves on"
-                            : done.move == merge_move::advance_b ? "cursor_b moves on"
-                                                                 : "product added, both move on";
+        const char* moves = done.move == numeric::merge_move::advance_a ? "cursor_a moves on"
+                            : done.move == numeric::merge_move::advance_b
+                                ? "cursor_b moves on"
+                                : "product added, both move on";
         const std::string sum = decimal(done.inner_product, 6);
         const std::string caption = numbered("step ", step) + ": index " +
                                     std::to_string(entry_a.index) + relation + ": " + moves;
         dot_graph graph(layout::down, caption);
-        draw_merge_row(graph, row_a, done.position_a, done.move != merge_move::advance_b);
-        draw_merge_row(graph, row_b, done.position_b, done.move != merge_move::advance_a);
+        draw_merge_row(graph, row_a, done.position_a, done.move != numeric::merge_move::advance_b);
+        draw_merge_row(graph, row_b, done.position_b, done.move != numeric::merge_move::advance_a);
         if (added) {
             matched.emplace_back(done.position_a, done.position_b);
         }
         for (const auto& [position_a, position_b] : matched) {
             const bool now = position_a == done.position_a && position_b == done.position_b;
-            const sparse_entry& pair_a = a[static_cast<std::size_t>(position_a)];
-            const sparse_entry& pair_b = b[static_cast<std::size_t>(position_b)];
+            const numeric::sparse_entry& pair_a = a[static_cast<std::size_t>(position_a)];
+            const numeric::sparse_entry& pair_b = b[static_cast<std::size_t>(position_b)];
             graph.edge({row_a.entry_id(position_a)}, {row_b.entry_id(position_b)},
                        {.kind = "matched",
                         .colour = now ? ink::marked : ink::plain,
@@ -257,11 +266,12 @@ program_pictures draw_sparse_merge(std::span<const sparse_entry> a,
             std::to_string(done.position_a) + " of a, index " + std::to_string(entry_a.index) +
             ", with position " + std::to_string(done.position_b) + " of b, index " +
             std::to_string(entry_b.index) + "; " + moves + ". The sum so far is " + sum + ".";
+        // A merge step prints nothing: each picture's `printed` stays empty.
         pictures.album.push_back(graph.finish(words));
-        pictures.album.back().printed = output.take();
+        sum_before = done.inner_product;
     }
-    print_inner_product(output.stream(), cursors.inner_product);
-    pictures.printed_after = output.take();
+    program_entry::report out(pictures.printed_after);
+    numeric::print_inner_product(out, merge.inner_product());
     return pictures;
 }
 

@@ -1,16 +1,14 @@
 // array_add: fills two arrays of five Integers from their indices, adds them element
 // by element into a third and prints one row for each index with the index, both
-// terms and their sum (array_sums.hpp). All sums are made after both term arrays are
-// complete and before the first row is printed.
+// terms and their sum (array_sums.hpp).
 #include "program_entry/program_entry.hpp"
 #include "tables/array_sums.hpp"
 
-#include <cstdio>
-
 int main() {
-    return program_entry::run_program("array_add", [](program_entry::report&) {
-        fill_terms();
-        add_terms();
-        print_sum_table(stdout);
+    return program_entry::run_program("array_add", [](program_entry::report& out) {
+        tables::array_sums arrays;
+        while (const auto step = arrays.next_step()) {
+            tables::print_step(out, *step);
+        }
     });
 }

@@ -3,11 +3,9 @@
 #include <cassert>
 #include <cstddef>
 
-namespace {
+namespace tables {
 
-term_array first{};   // filled by fill_terms, read by add_terms and the table
-term_array second{};  // filled by fill_terms, read by add_terms and the table
-term_array sums{};    // made by add_terms, read by the table
+namespace {
 
 // REQUIRES: 1 <= index <= 5.
 std::int16_t& at(term_array& terms, std::int16_t index) {
@@ -21,34 +19,47 @@ std::int16_t next(std::int16_t index) {
 
 }  // namespace
 
-void fill_terms() {
+void array_sums::fill_terms() {
     for (std::int16_t i = 1; i <= last_term_index; i = next(i)) {
-        at(first, i) = i;
-        at(second, i) = static_cast<std::int16_t>(last_term_index - i + 1);
+        at(first_terms_, i) = i;
+        at(second_terms_, i) = static_cast<std::int16_t>(last_term_index - i + 1);
     }
 }
 
-void add_terms() {
+void array_sums::add_terms() {
     for (std::int16_t i = 1; i <= last_term_index; i = next(i)) {
-        at(sums, i) = static_cast<std::int16_t>(at(first, i) + at(second, i));
+        at(sums_, i) = static_cast<std::int16_t>(at(first_terms_, i) + at(second_terms_, i));
     }
 }
 
-void print_sum_table(std::FILE* out) {
-    assert(out != nullptr);
-    for (std::int16_t i = 1; i <= last_term_index; i = next(i)) {
-        std::fprintf(out, "%d  %d  %d  %d\n", i, at(first, i), at(second, i), at(sums, i));
+std::optional<sums_step> array_sums::next_step() {
+    switch (part_) {
+    case part::fill:
+        fill_terms();
+        part_ = part::add;
+        return terms_filled{};
+    case part::add:
+        add_terms();
+        part_ = part::table;
+        return sums_made{};
+    case part::table: {
+        const std::int16_t i = term_index_;
+        term_index_ = next(i);
+        if (i == last_term_index) {
+            part_ = part::done;
+        }
+        return sum_row{i, at(first_terms_, i), at(second_terms_, i), at(sums_, i)};
+    }
+    case part::done:
+        break;
+    }
+    return std::nullopt;
+}
+
+void print_step(program_entry::report& out, const sums_step& step) {
+    if (const auto* row = std::get_if<sum_row>(&step)) {
+        out.print("%d  %d  %d  %d\n", row->term_index, row->first_term, row->second_term, row->sum);
     }
 }
 
-const term_array& first_terms() {
-    return first;
-}
-
-const term_array& second_terms() {
-    return second;
-}
-
-const term_array& term_sums() {
-    return sums;
-}
+}  // namespace tables

@@ -1,13 +1,13 @@
 // gate_net: builds the linked description of a set-reset latch made of two "nor"
-// gates and prints it, one gate a line, between braces.
+// gates and prints it, one gate a line, between braces (gate_network.hpp).
 #include "program_entry/program_entry.hpp"
 #include "tables/gate_network.hpp"
 
-#include <cstdio>
-
 int main() {
-    return program_entry::run_program("gate_net", [](program_entry::report&) {
-        build_network();
-        print_network(stdout);
+    return program_entry::run_program("gate_net", [](program_entry::report& out) {
+        tables::gate_network network = tables::build_network();
+        while (const auto step = network.next_step()) {
+            tables::print_step(out, *step);
+        }
     });
 }

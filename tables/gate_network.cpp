@@ -1,83 +1,118 @@
 #include "tables/gate_network.hpp"
 
 #include <cassert>
-#include <initializer_list>
+
+namespace tables {
 
 namespace {
 
-// The program's network: build_network makes it, print_network(out) reads it.
-gate_record* gate_list = nullptr;
-
 // Puts a new cell with `text` in front of the list that starts at `list`.
-// REQUIRES: text is not none.
 void add_signal(signal_cell*& list, const char* text) {
     assert(text != nullptr);
     list = new signal_cell{text, list};
 }
 
-// Writes the cells of `list` in order, `separator` after each but the last and
-// `terminator` after the last.
-void print_signals(std::FILE* out, const signal_cell* list, const char* separator,
-                   const char* terminator) {
-    for (const signal_cell* cell = list; cell != nullptr; cell = cell->next) {
-        std::fprintf(out, "%s", cell->text);
-        std::fprintf(out, "%s", cell->next != nullptr ? separator : terminator);
+void free_signals(signal_cell* list) {
+    while (list != nullptr) {
+        signal_cell* const next = list->next;
+        delete list;
+        list = next;
     }
 }
 
-// True when every gate from `first_gate` on has a name and every cell a text. Only
-// print_network's assert reads it, so a build without asserts leaves it unused.
-[[maybe_unused]] bool texts_present(const gate_record* first_gate) {
-    for (const gate_record* gate = first_gate; gate != nullptr; gate = gate->next) {
-        if (gate->name == nullptr) {
-            return false;
-        }
-        for (const signal_cell* list : {gate->inputs, gate->outputs}) {
-            for (const signal_cell* cell = list; cell != nullptr; cell = cell->next) {
-                if (cell->text == nullptr) {
-                    return false;
-                }
-            }
-        }
+// Writes the cells of `list` in order, `separator` after each but the last and
+// `terminator` after the last.
+void print_signals(program_entry::report& out, const signal_cell* list, const char* separator,
+                   const char* terminator) {
+    for (const signal_cell* cell = list; cell != nullptr; cell = cell->next) {
+        assert(cell->text != nullptr);
+        out.print("%s", cell->text);
+        out.print("%s", cell->next != nullptr ? separator : terminator);
     }
-    return true;
 }
 
 }  // namespace
 
-void build_network() {
-    gate_list = new gate_record;
-    gate_list->name = "nor";
-    add_signal(gate_list->outputs, " z");
-    add_signal(gate_list->inputs, " Q");
-    add_signal(gate_list->inputs, " S");
-    gate_list->next = nullptr;
-
-    gate_record* const second_gate = new gate_record;
-    second_gate->name = "nor";
-    add_signal(second_gate->outputs, " Q");
-    add_signal(second_gate->inputs, " z");
-    add_signal(second_gate->inputs, " R");
-    second_gate->next = gate_list;
-    gate_list = second_gate;
+gate_network::gate_network(gate_network&& other) noexcept
+    : gate_list_(other.gate_list_), part_(other.part_), next_gate_(other.next_gate_) {
+    other.gate_list_ = nullptr;
+    other.part_ = part::opening;
+    other.next_gate_ = nullptr;
 }
 
-const gate_record* program_network() {
-    return gate_list;
-}
-
-void print_network(std::FILE* out) {
-    assert(out != nullptr);
-    print_network(out, gate_list);
-}
-
-void print_network(std::FILE* out, const gate_record* first_gate) {
-    assert(out != nullptr && texts_present(first_gate));
-    std::fprintf(out, "    {\n");
-    for (const gate_record* gate = first_gate; gate != nullptr; gate = gate->next) {
-        std::fprintf(out, "    %s:  ", gate->name);
-        print_signals(out, gate->inputs, ", ", "  >  ");
-        print_signals(out, gate->outputs, ", ", ";\n");
+gate_network::~gate_network() {
+    while (gate_list_ != nullptr) {
+        gate_record* const next = gate_list_->next;
+        free_signals(gate_list_->inputs);
+        free_signals(gate_list_->outputs);
+        delete gate_list_;
+        gate_list_ = next;
     }
-    std::fprintf(out, "    }\n");
 }
+
+void gate_network::add_gate(const char* name) {
+    assert(name != nullptr);
+    gate_list_ = new gate_record{name, nullptr, nullptr, gate_list_};
+}
+
+void gate_network::add_input(const char* text) {
+    assert(gate_list_ != nullptr);
+    add_signal(gate_list_->inputs, text);
+}
+
+void gate_network::add_output(const char* text) {
+    assert(gate_list_ != nullptr);
+    add_signal(gate_list_->outputs, text);
+}
+
+std::optional<network_step> gate_network::next_step() {
+    switch (part_) {
+    case part::opening:
+        next_gate_ = gate_list_;
+        part_ = next_gate_ != nullptr ? part::gates : part::closing;
+        return network_opened{};
+    case part::gates: {
+        const gate_record* const gate = next_gate_;
+        next_gate_ = gate->next;
+        if (next_gate_ == nullptr) {
+            part_ = part::closing;
+        }
+        return gate_listed{gate};
+    }
+    case part::closing:
+        part_ = part::done;
+        return network_closed{};
+    case part::done:
+        break;
+    }
+    return std::nullopt;
+}
+
+gate_network build_network() {
+    gate_network network;
+    network.add_gate("nor");
+    network.add_output(" z");
+    network.add_input(" Q");
+    network.add_input(" S");
+    network.add_gate("nor");
+    network.add_output(" Q");
+    network.add_input(" z");
+    network.add_input(" R");
+    return network;
+}
+
+void print_step(program_entry::report& out, const network_step& step) {
+    if (const auto* listed = std::get_if<gate_listed>(&step)) {
+        const gate_record& gate = *listed->gate;
+        assert(gate.name != nullptr);
+        out.print("    %s:  ", gate.name);
+        print_signals(out, gate.inputs, ", ", "  >  ");
+        print_signals(out, gate.outputs, ", ", ";\n");
+    } else if (std::holds_alternative<network_opened>(step)) {
+        out.print("    {\n");
+    } else {
+        out.print("    }\n");
+    }
+}
+
+}  // namespace tables

@@ -3,12 +3,11 @@
 #include <cassert>
 #include <cstddef>
 
+namespace tables {
+
 namespace {
 
 constexpr std::int16_t last_index = last_truth_index;
-
-constexpr truth_array first_array{0, 1, 1, 0, 0, 0};
-constexpr truth_array second_array{0, 0, 1, 0, 0, 0};
 
 std::int16_t entry(const truth_array& array, std::int16_t index) {
     return array[static_cast<std::size_t>(index)];
@@ -24,44 +23,58 @@ const char* truth_text(bool truth) {
 
 }  // namespace
 
-bool true_in_both(const truth_array& first, const truth_array& second, std::int16_t i) {
+pair_search::pair_search() {
+    first_array_[1] = 1;
+    first_array_[2] = 1;
+    second_array_[2] = 1;
+}
+
+pair_search::pair_search(const truth_array& first_array, const truth_array& second_array)
+    : first_array_(first_array), second_array_(second_array) {}
+
+bool pair_search::true_in_both(std::int16_t i) const {
     assert(1 <= i && i <= last_index);
-    return entry(first, i) != 0 && entry(second, i) != 0;
+    return entry(first_array_, i) != 0 && entry(second_array_, i) != 0;
 }
 
-bool search_pair(const truth_array& first, const truth_array& second) {
-    bool found = false;
-    // No early exit: every index is visited, and the flag only ever turns true.
-    for (std::int16_t i = 1; i <= last_index; i = next(i)) {
-        found = found || true_in_both(first, second, i);
+std::optional<pair_step> pair_search::next_step() {
+    const std::int16_t i = pair_index_;
+    switch (part_) {
+    case part::search: {
+        // No early exit: every index is visited, and the flag only ever turns true.
+        const bool in_both = true_in_both(i);
+        pair_found_ = pair_found_ || in_both;
+        if (i == last_index) {
+            pair_index_ = 1;
+            part_ = part::table;
+        } else {
+            pair_index_ = next(i);
+        }
+        return pair_tried{i, in_both, pair_found_};
     }
-    return found;
-}
-
-void print_truth_table(std::FILE* out, const truth_array& first, const truth_array& second,
-                       bool found) {
-    assert(out != nullptr);
-    for (std::int16_t i = 1; i <= last_index; i = next(i)) {
-        std::fprintf(out, "%2u ", static_cast<unsigned>(i));
-        std::fprintf(out, "%6s ", truth_text(entry(first, i) != 0));
-        std::fprintf(out, "%6s\n", truth_text(entry(second, i) != 0));
+    case part::table:
+        pair_index_ = next(i);
+        if (i == last_index) {
+            part_ = part::verdict;
+        }
+        return truth_row{i, entry(first_array_, i) != 0, entry(second_array_, i) != 0};
+    case part::verdict:
+        part_ = part::done;
+        return pair_verdict{pair_found_};
+    case part::done:
+        break;
     }
-    std::fprintf(out, "%s\n", truth_text(found));
+    return std::nullopt;
 }
 
-const truth_array& program_first_array() {
-    return first_array;
+void print_step(program_entry::report& out, const pair_step& step) {
+    if (const auto* row = std::get_if<truth_row>(&step)) {
+        out.print("%2u ", static_cast<unsigned>(row->pair_index));
+        out.print("%6s ", truth_text(row->first));
+        out.print("%6s\n", truth_text(row->second));
+    } else if (const auto* verdict = std::get_if<pair_verdict>(&step)) {
+        out.print("%s\n", truth_text(verdict->pair_found));
+    }
 }
 
-const truth_array& program_second_array() {
-    return second_array;
-}
-
-void report_pair_search(std::FILE* out, const truth_array& first, const truth_array& second) {
-    assert(out != nullptr);
-    print_truth_table(out, first, second, search_pair(first, second));
-}
-
-void report_pair_search(std::FILE* out) {
-    report_pair_search(out, first_array, second_array);
-}
+}  // namespace tables

@@ -1,42 +1,83 @@
 // Two arrays of five truth values and the search for an index at which both hold
-// true. Entries are Integers, 0 for false and 1 for true, indexed from 1 to 5; entry
-// 0 is never read. Nothing here changes state: the program's two arrays are fixed.
+// true. Entries are Integers, 0 for false and 1 for true, indexed from 1 to 5; entry 0
+// is never read.
+//
+// bool_pair's report is a run of steps (next_step) over `pair_index`, the index that
+// every loop uses: the search visits each index in turn, and `pair_found` becomes true
+// at an index true in both and stays true; then each index's row of the table; then
+// the verdict. Each step returns a record and prints nothing; print_step writes its
+// lines (the search's steps have none).
 #pragma once
+
+#include "program_entry/report.hpp"
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
+#include <variant>
+
+namespace tables {
 
 using truth_array = std::array<std::int16_t, 6>;
 
 // The indices the arrays have, 1 to 5.
 inline constexpr std::int16_t last_truth_index = 5;
 
-// True when index `i` holds true in both `first` and `second`.
-// REQUIRES: 1 <= i <= 5.
-bool true_in_both(const truth_array& first, const truth_array& second, std::int16_t i);
+// One index of the search: whether both arrays hold true there, and the flag after it.
+struct pair_tried {
+    std::int16_t pair_index;
+    bool in_both;
+    bool pair_found;
+};
 
-// True when some index from 1 to 5 holds true in both `first` and `second`. Every
-// index is visited; once the flag is true it stays true.
-bool search_pair(const truth_array& first, const truth_array& second);
+// One row of the table: the index and what each array holds there.
+struct truth_row {
+    std::int16_t pair_index;
+    bool first;
+    bool second;
+};
 
-// Writes `first` and `second` to `out` as five rows (" 1   TRUE  FALSE" for index 1)
-// followed by the verdict, "TRUE" when `found`, otherwise "FALSE", each line ended by
-// a line end.
-// REQUIRES: out is open for writing.
-void print_truth_table(std::FILE* out, const truth_array& first, const truth_array& second,
-                       bool found);
+// The verdict after the table.
+struct pair_verdict {
+    bool pair_found;
+};
 
-// The program's two arrays.
-const truth_array& program_first_array();
-const truth_array& program_second_array();
+using pair_step = std::variant<pair_tried, truth_row, pair_verdict>;
 
-// Searches `first` and `second` (search_pair) and writes them and the verdict to `out`
-// (print_truth_table).
-// REQUIRES: out is open for writing.
-void report_pair_search(std::FILE* out, const truth_array& first, const truth_array& second);
+class pair_search {
+public:
+    // bool_pair's arrays: every entry false, then entry 2 of both arrays and entry 1 of
+    // the first true.
+    pair_search();
+    // The search over two arrays of one's own.
+    pair_search(const truth_array& first_array, const truth_array& second_array);
 
-// The same for the program's two arrays: entry 1 of the first array and entry 2 of
-// both are true, so the verdict is "TRUE".
-// REQUIRES: out is open for writing.
-void report_pair_search(std::FILE* out);
+    const truth_array& first_array() const { return first_array_; }
+    const truth_array& second_array() const { return second_array_; }
+    // True once the search has met an index true in both arrays.
+    bool pair_found() const { return pair_found_; }
+
+    // True when index `i` holds true in both arrays.
+    // REQUIRES: 1 <= i <= 5.
+    bool true_in_both(std::int16_t i) const;
+
+    // The run's next step: the search at each index from 1 to 5 (every index is
+    // visited), the table's row of each index from 1 to 5, the verdict; none after it.
+    std::optional<pair_step> next_step();
+
+private:
+    enum class part { search, table, verdict, done };
+
+    truth_array first_array_{};
+    truth_array second_array_{};
+    std::int16_t pair_index_ = 1;
+    bool pair_found_ = false;
+    part part_ = part::search;
+};
+
+// Writes a step's lines: nothing for the search; a row as "%2u " with the index, then
+// "%6s " and "%6s\n" with "TRUE" or "FALSE" for the first and the second array; the
+// verdict as "%s\n" with "TRUE" or "FALSE".
+void print_step(program_entry::report& out, const pair_step& step);
+
+}  // namespace tables

@@ -4,9 +4,11 @@
 #include "program_entry/program_entry.hpp"
 #include "tables/window_slots.hpp"
 
-#include <cstdio>
-
 int main() {
-    return program_entry::run_program("wrap_index",
-                                      [](program_entry::report&) { print_window_slots(stdout); });
+    return program_entry::run_program("wrap_index", [](program_entry::report& out) {
+        tables::window_slots window;
+        while (const auto step = window.next_step()) {
+            tables::print_step(out, *step);
+        }
+    });
 }

@@ -1,16 +1,18 @@
 #include "numeric/nested_polynomial.hpp"
 
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
+
+using namespace numeric;
 
 namespace {
 
@@ -30,7 +32,8 @@ class NestedValue : public testing::TestWithParam<nested_case> {};
 // other order the value at 2 would be -8 instead of 97.
 TEST_P(NestedValue, TakesInOneCoefficientALevel) {
     const nested_case& c = GetParam();
-    EXPECT_EQ(nested_value(c.x, c.n), c.expected);
+    const nested_polynomial polynomial;
+    EXPECT_EQ(polynomial.nested_value(c.x, c.n), c.expected);
 }
 
 // clang-format off
@@ -48,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NestedValue, testing::Values(
     nested_case{"depth_4_at_0", 0.0, 4, 1.0},
     nested_case{"depth_4_at_1", 1.0, 4, 1.0},
     nested_case{"depth_4_at_0_5", 0.5, 4, -0.5},
-    nested_case{"depth_4_at_minus_1", -1.0, 4, 1.0}));
+    nested_case{"depth_4_at_minus_1", -1.0, 4, 1.0}), case_name{});
 // clang-format on
 
 // horner's eleven values to the last bit. Every product and every sum is rounded on
@@ -74,7 +77,7 @@ class ReportValue : public testing::TestWithParam<report_case> {};
 
 TEST_P(ReportValue, HasTheSameBitsOnEveryMachine) {
     const report_case& c = GetParam();
-    const double value = nested_value(c.point, 4);
+    const double value = nested_polynomial().nested_value(c.point, 4);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.expected))
         << hexadecimal(value) << " where " << hexadecimal(c.expected) << " was expected";
 }
@@ -91,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ReportValue, testing::Values(
     report_case{"at_0_7", 0x1.6666666666667p-1, -0x1.ff972474538fp-1},
     report_case{"at_0_8", 0x1.999999999999ap-1, -0x1.afb7e90ff972p-1},
     report_case{"at_0_9", 0x1.ccccccccccccdp-1, -0x1.d97f62b6ae7c8p-3},
-    report_case{"at_1_0", 0x1p+0,               0x1p+0}),
-    [](const testing::TestParamInfo<report_case>& each) { return each.param.name; });
+    report_case{"at_1_0", 0x1p+0,               0x1p+0}), case_name{});
 // clang-format on
 
 // Depth 0 takes in the leading coefficient, each deeper one the next lower power, so
@@ -100,22 +102,43 @@ INSTANTIATE_TEST_SUITE_P(Points, ReportValue, testing::Values(
 TEST(NestedPosition, TakesTheCoefficientsFromTheLeadingOneDown) {
     const std::array<std::int16_t, 5> positions{4, 3, 2, 1, 0};
     for (std::int16_t n = 0; n <= polynomial_degree; ++n) {
-        EXPECT_EQ(nested_position(n), positions[static_cast<std::size_t>(n)]) << n;
+        EXPECT_EQ(nested_polynomial::nested_position(n), positions[static_cast<std::size_t>(n)])
+            << n;
     }
-    EXPECT_EQ(tabulation_point(0), 0.0);
-    EXPECT_EQ(tabulation_point(5), 0.5);
-    EXPECT_EQ(tabulation_point(10), 1.0);
-    EXPECT_EQ(tabulation_point(3), 3 * 0.1);
+    const nested_polynomial polynomial;
+    const std::array<double, 5> coefficients{1.0, 0.0, -8.0, 0.0, 8.0};
+    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+        EXPECT_EQ(polynomial.coefficients()[k], coefficients[k]) << k;
+    }
+    EXPECT_EQ(nested_polynomial::point(0), 0.0);
+    EXPECT_EQ(nested_polynomial::point(5), 0.5);
+    EXPECT_EQ(nested_polynomial::point(10), 1.0);
+    EXPECT_EQ(nested_polynomial::point(3), 3 * 0.1);
 }
 
-// The table goes to the stream it is given: eleven lines, from the point 0 to the
-// point 1, where the value is 1 at both ends.
-TEST(TabulatePolynomial, WritesElevenPointsToTheGivenStream) {
-    const std::string text = printed_text([](std::FILE* out) { tabulate_polynomial(out); });
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
-    ASSERT_GE(text.size(), 21u);
-    EXPECT_EQ(text.substr(0, 21), "   0.00000   1.00000\n");
-    EXPECT_EQ(text.substr(text.size() - 21), "   1.00000   1.00000\n");
+// The run: eleven points numbered 0 to 10, each made from its number and valued at
+// depth 4, then none, and none again; each point's line has the point and the value
+// in ten characters with five decimals.
+TEST(Tabulation, TakesElevenPointsAndPrintsALineEach) {
+    nested_polynomial polynomial;
+    std::string text;
+    program_entry::report out(text);
+    std::int16_t expected_number = 0;
+    while (const std::optional<tabulated_point> point = polynomial.next_step()) {
+        ASSERT_LE(expected_number, last_point_number) << "more points than expected";
+        EXPECT_EQ(point->number, expected_number);
+        EXPECT_EQ(point->x, nested_polynomial::point(expected_number));
+        EXPECT_EQ(point->value, polynomial.nested_value(point->x, polynomial_degree));
+        print_point(out, *point);
+        ++expected_number;
+    }
+    EXPECT_EQ(expected_number, 11);
+    EXPECT_FALSE(polynomial.next_step().has_value());
+    constexpr std::size_t line = 21;
+    ASSERT_EQ(text.size(), 11 * line);
+    EXPECT_EQ(text.substr(0, line), "   0.00000   1.00000\n");
+    EXPECT_EQ(text.substr(4 * line, line), "   0.40000  -0.07520\n");
+    EXPECT_EQ(text.substr(text.size() - line), "   1.00000   1.00000\n");
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 namespace pictures {
 
 program_pictures pictures_of_bool_pair(const session_input& /*session*/) {
-    return draw_truth_pair(program_first_array(), program_second_array());
+    tables::pair_search search;
+    return draw_truth_pair(search);
 }
 
 }  // namespace pictures

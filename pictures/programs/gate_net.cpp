@@ -6,8 +6,8 @@
 namespace pictures {
 
 program_pictures pictures_of_gate_net(const session_input& /*session*/) {
-    build_network();
-    return draw_gate_network(program_network());
+    tables::gate_network network = tables::build_network();
+    return draw_gate_network(network);
 }
 
 }  // namespace pictures

@@ -7,7 +7,8 @@
 namespace pictures {
 
 program_pictures pictures_of_horner(const session_input& /*session*/) {
-    return draw_nesting(tabulation_point(5));
+    numeric::nested_polynomial polynomial;
+    return draw_nesting(polynomial, numeric::nested_polynomial::point(5));
 }
 
 }  // namespace pictures

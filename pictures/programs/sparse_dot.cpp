@@ -6,7 +6,8 @@
 namespace pictures {
 
 program_pictures pictures_of_sparse_dot(const session_input& /*session*/) {
-    return draw_sparse_merge(vector_a(), vector_b());
+    const numeric::sparse_vectors vectors;
+    return draw_sparse_merge(vectors.vector_a, vectors.vector_b);
 }
 
 }  // namespace pictures

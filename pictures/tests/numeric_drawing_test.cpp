@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pictures/tests/dot_reading.hpp"
+#include "tests/case_names.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace pictures;
+using numeric::sparse_entry;
 
 namespace {
 
@@ -42,6 +44,8 @@ std::string entry_id(const char* vector, std::int16_t position, std::size_t size
     return static_cast<std::size_t>(position) < size ? vector + std::to_string(position)
                                                      : std::string(vector) + "_end";
 }
+
+const numeric::sparse_vectors program_vectors;
 
 class MergePictures : public testing::TestWithParam<merge_case> {};
 
@@ -122,7 +126,8 @@ TEST_P(MergePictures, DrawEveryStepOfTheMerge) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, MergePictures, testing::Values(
     merge_case{"program_vectors",
-               {vector_a().begin(), vector_a().end()}, {vector_b().begin(), vector_b().end()},
+               {program_vectors.vector_a.begin(), program_vectors.vector_a.end()},
+               {program_vectors.vector_b.begin(), program_vectors.vector_b.end()},
                {{0, 0, "a", "0.000000"}, {1, 0, "b", "0.000000"}, {1, 1, "both", "0.424636"},
                 {2, 2, "both", "9.305296"}, {3, 3, "a", "9.305296"}},
                "Inner product =    9.30530\n"},
@@ -137,12 +142,13 @@ INSTANTIATE_TEST_SUITE_P(Table, MergePictures, testing::Values(
     // two zero entries meet, and their product adds nothing
     merge_case{"negative_product", {{-2.0, 3}, {}}, {{1.0, 1}, {0.5, 3}, {}},
                {{0, 0, "b", "0.000000"}, {0, 1, "both", "-1.000000"}, {1, 2, "both", "-1.000000"}},
-               "Inner product =   -1.00000\n"}));
+               "Inner product =   -1.00000\n"}), case_name{});
 // clang-format on
 
 // The legend names both marks the merge pictures use, the fill and the line.
 TEST(MergePictures, LegendNamesTheMarkedFillAndLine) {
-    const program_pictures pictures = draw_sparse_merge(vector_a(), vector_b());
+    const program_pictures pictures =
+        draw_sparse_merge(program_vectors.vector_a, program_vectors.vector_b);
     ASSERT_EQ(pictures.legend.size(), 2U);
     EXPECT_EQ(pictures.legend[0].colour, ink::marked);
     EXPECT_FALSE(pictures.legend[0].line);
@@ -169,7 +175,8 @@ TEST(MatrixPicture, LinksEveryElementToItsPositionInStorage) {
         {1, 0, 3, "-3.307"}, {1, 1, 4, "8.622"},  {1, 2, 5, "8.151"},
         {2, 0, 6, "3.576"},  {2, 1, 7, "-1.316"}, {2, 2, 8, "-0.106"}};
     // clang-format on
-    const program_pictures pictures = draw_row_major_matrix();
+    numeric::row_major_matrix matrix;
+    const program_pictures pictures = draw_row_major_matrix(matrix);
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
     const read_picture graph = read_dot(pictures.album[0].dot);
@@ -220,7 +227,8 @@ class NestingPicture : public testing::TestWithParam<nesting_case> {};
 TEST_P(NestingPicture, ShowsEveryDepthAndItsCoefficient) {
     const nesting_case& c = GetParam();
     const std::vector<std::string> terms{"", " + 0", " − 8", " + 0", " + 1"};
-    const program_pictures pictures = draw_nesting(c.x);
+    numeric::nested_polynomial polynomial;
+    const program_pictures pictures = draw_nesting(polynomial, c.x);
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
     const read_picture graph = read_dot(pictures.album[0].dot);
@@ -256,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NestingPicture, testing::Values(
     nesting_case{"at_the_report_point_0_5", 0.5,
                  {"8.0000", "4.0000", "-6.0000", "-3.0000", "-0.5000"}, "-0.50000"},
     nesting_case{"at_2", 2.0, {"8.0000", "16.0000", "24.0000", "48.0000", "97.0000"}, "97.00000"},
-    nesting_case{"at_0", 0.0, {"8.0000", "0.0000", "-8.0000", "0.0000", "1.0000"}, "1.00000"}));
+    nesting_case{"at_0", 0.0, {"8.0000", "0.0000", "-8.0000", "0.0000", "1.0000"}, "1.00000"}),
+    case_name{});
 // clang-format on
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pictures/tests/dot_reading.hpp"
-#include "tables/array_sums.hpp"
-#include "tables/window_slots.hpp"
 #include "tables/tests/linked_network.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -14,6 +12,7 @@
 #include <vector>
 
 using namespace pictures;
+using tables::truth_array;
 
 namespace {
 
@@ -92,12 +91,22 @@ struct network_case {
     friend void PrintTo(const network_case& c, std::ostream* out) { *out << c.name; }
 };
 
+// The network of `gates` as its run prints it.
+std::string printed_network(const std::vector<gate_description>& gates) {
+    tables::gate_network network = linked_network(gates);
+    std::string text;
+    program_entry::report out(text);
+    while (const auto step = network.next_step()) {
+        tables::print_step(out, *step);
+    }
+    return text;
+}
+
 // From gate_list, the gates in list order, each with its name and its two lists in
 // list order, every list ending at its "none"; nothing marked, nothing in a colour;
-// the view carries the network as print_network writes it.
+// the view carries the network as its run prints it.
 void expect_network_drawn(const program_pictures& pictures,
-                          const std::vector<gate_description>& gates,
-                          const gate_record* first_gate) {
+                          const std::vector<gate_description>& gates) {
     EXPECT_FALSE(pictures.steps);
     EXPECT_TRUE(pictures.legend.empty());
     ASSERT_EQ(pictures.album.size(), 1U);
@@ -123,32 +132,30 @@ void expect_network_drawn(const program_pictures& pictures,
          at = dot.find("BGCOLOR=", at + 1)) {
         EXPECT_EQ(dot.compare(at, white.size(), white), 0) << dot.substr(at, white.size());
     }
-    const std::string expected =
-        printed_text([&](std::FILE* out) { print_network(out, first_gate); });
-    EXPECT_EQ(pictures.album[0].printed, expected);
+    EXPECT_EQ(pictures.album[0].printed, printed_network(gates));
 }
 
 class NetworkPicture : public testing::TestWithParam<network_case> {};
 
 TEST_P(NetworkPicture, DrawsEveryGateAndEverySignal) {
     const network_case& c = GetParam();
-    const linked_network network(c.gates);
-    expect_network_drawn(draw_gate_network(network.first()), c.gates, network.first());
+    tables::gate_network network = linked_network(c.gates);
+    expect_network_drawn(draw_gate_network(network), c.gates);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, NetworkPicture, testing::Values(
     network_case{"no_gates", {}},
     network_case{"one_gate_several_members", {{"and", {" A", " B", " C"}, {" X", " Y"}}}},
-    network_case{"lists_left_empty", {{"one", {}, {" Q"}}, {"nor", {" S"}, {}}, {"not", {}, {}}}}));
+    network_case{"lists_left_empty", {{"one", {}, {" Q"}}, {"nor", {" S"}, {}}, {"not", {}, {}}}}),
+    case_name{});
 // clang-format on
 
 // The program's latch: the gate made second comes first; the caption says what z is.
 TEST(NetworkPicture, DrawsTheProgramsLatchAndSaysWhatZIs) {
-    build_network();
-    const program_pictures pictures = draw_gate_network(program_network());
-    expect_network_drawn(pictures, {{"nor", {" R", " z"}, {" Q"}}, {"nor", {" S", " Q"}, {" z"}}},
-                         program_network());
+    tables::gate_network network = tables::build_network();
+    const program_pictures pictures = draw_gate_network(network);
+    expect_network_drawn(pictures, {{"nor", {" R", " z"}, {" Q"}}, {"nor", {" S", " Q"}, {" z"}}});
     EXPECT_NE(pictures.album.at(0).caption.find("z is the latch's other output, not Q"),
               std::string::npos);
     EXPECT_EQ(pictures.album.at(0).printed,
@@ -181,7 +188,8 @@ class TruthPicture : public testing::TestWithParam<pair_case> {};
 // carries the table and the verdict as the program prints them.
 TEST_P(TruthPicture, MarksExactlyTheIndicesTrueInBoth) {
     const pair_case& c = GetParam();
-    const program_pictures pictures = draw_truth_pair(c.first, c.second);
+    tables::pair_search search(c.first, c.second);
+    const program_pictures pictures = draw_truth_pair(search);
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
     const read_picture graph = read_dot(pictures.album[0].dot);
@@ -202,13 +210,14 @@ TEST_P(TruthPicture, MarksExactlyTheIndicesTrueInBoth) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, TruthPicture, testing::Values(
-    pair_case{"program_arrays", program_first_array(), program_second_array(),
+    pair_case{"program_arrays", tables::pair_search().first_array(),
+              tables::pair_search().second_array(),
               {false, true, false, false, false}, "TRUE"},
     pair_case{"none_in_both", {0, 1, 0, 1, 0, 0}, {0, 0, 1, 0, 1, 0},
               {false, false, false, false, false}, "FALSE"},
     // entry 0 is never shown nor searched
     pair_case{"first_middle_and_last", {1, 1, 1, 1, 0, 1}, {1, 1, 0, 1, 1, 1},
-              {true, false, true, false, true}, "TRUE"}));
+              {true, false, true, false, true}, "TRUE"}), case_name{});
 // clang-format on
 
 // ---- array_add: the terms, then the sums ----
@@ -216,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TruthPicture, testing::Values(
 // Two steps: fill_terms writes both term rows (marked), add_terms every sum (marked);
 // each row shows all five indices; the table comes after the last step.
 TEST(SumPictures, ShowEveryTermAndEverySum) {
-    const program_pictures pictures = draw_array_sums();
+    tables::array_sums arrays;
+    const program_pictures pictures = draw_array_sums(arrays);
     EXPECT_TRUE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 2U);
     const std::vector<std::string> indices{"1", "2", "3", "4", "5"};
@@ -252,7 +262,8 @@ TEST(SumPictures, ShowEveryTermAndEverySum) {
 // Every index from the base with its distance, each linked once to its slot (the fifth
 // wraps to slot 0), all four slots there, nothing marked; the view carries the report.
 TEST(WindowPicture, LinksEveryIndexToItsSlot) {
-    const program_pictures pictures = draw_window_slots();
+    tables::window_slots wrapping;
+    const program_pictures pictures = draw_window_slots(wrapping);
     EXPECT_FALSE(pictures.steps);
     ASSERT_EQ(pictures.album.size(), 1U);
     const read_picture graph = read_dot(pictures.album[0].dot);

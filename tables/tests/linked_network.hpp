@@ -1,11 +1,10 @@
-// Gate records linked for a test from a plain description: the gates in printing
-// order, each with its input and output signals, the records living as long as the
-// object.
+// A gate network made for a test from a plain description: the gates in printing
+// order, each with its input and output signals in printing order. The network is
+// built as any is, front-first, so the description is added from its end.
 #pragma once
 
 #include "tables/gate_network.hpp"
 
-#include <deque>
 #include <vector>
 
 struct gate_description {
@@ -14,32 +13,16 @@ struct gate_description {
     std::vector<const char*> outputs;
 };
 
-class linked_network {
-public:
-    explicit linked_network(const std::vector<gate_description>& gates) {
-        gate_record* previous = nullptr;
-        for (const gate_description& description : gates) {
-            gate_record& gate = gates_.emplace_back();
-            gate.name = description.name;
-            gate.inputs = link_signals(description.inputs);
-            gate.outputs = link_signals(description.outputs);
-            (previous == nullptr ? first_ : previous->next) = &gate;
-            previous = &gate;
+inline tables::gate_network linked_network(const std::vector<gate_description>& gates) {
+    tables::gate_network network;
+    for (auto gate = gates.rbegin(); gate != gates.rend(); ++gate) {
+        network.add_gate(gate->name);
+        for (auto text = gate->inputs.rbegin(); text != gate->inputs.rend(); ++text) {
+            network.add_input(*text);
+        }
+        for (auto text = gate->outputs.rbegin(); text != gate->outputs.rend(); ++text) {
+            network.add_output(*text);
         }
     }
-
-    const gate_record* first() const { return first_; }
-
-private:
-    signal_cell* link_signals(const std::vector<const char*>& texts) {
-        signal_cell* list = nullptr;
-        for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
-            list = &cells_.emplace_back(signal_cell{*text, list});
-        }
-        return list;
-    }
-
-    std::deque<gate_record> gates_;
-    std::deque<signal_cell> cells_;
-    gate_record* first_ = nullptr;
-};
+    return network;
+}
