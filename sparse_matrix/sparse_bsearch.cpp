@@ -10,8 +10,6 @@ int main() {
         sparse_matrix::print_leading_line(out);
         field_reader::data_file file("sparsmat.dat");
         sparse_matrix::sparse_store store(file, sparse_matrix::search_variant::iterative);
-        while (const auto step = store.next_step()) {
-            sparse_matrix::print_element(out, *step);
-        }
+        sparse_matrix::print_sparse_matrix(out, store);
     });
 }

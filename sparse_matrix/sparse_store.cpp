@@ -81,4 +81,10 @@ void print_element(program_entry::report& out, const element_lookup& lookup) {
     }
 }
 
+void print_sparse_matrix(program_entry::report& out, sparse_store& store) {
+    while (const std::optional<element_lookup> lookup = store.next_step()) {
+        print_element(out, *lookup);
+    }
+}
+
 }  // namespace sparse_matrix

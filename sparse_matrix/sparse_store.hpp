@@ -156,4 +156,8 @@ void print_leading_line(program_entry::report& out);
 // An absent element prints as 0.0.
 void print_element(program_entry::report& out, const element_lookup& lookup);
 
+// The display: every element the store's next_step gives, each printed as it is
+// looked up, so six lines of six fields.
+void print_sparse_matrix(program_entry::report& out, sparse_store& store);
+
 }  // namespace sparse_matrix
