@@ -29,18 +29,9 @@ struct probe_entry {
 };
 
 // The built-in entries, 1 to 4 (entry 0 unused), inserted in this order.
-inline constexpr std::array<probe_entry, source_count + 1> source_entries = {{
-    {},
-    {3.576, 131},
-    {-0.106, 337},
-    {1.03, 852},
-    {-5.664, 945},
-}};
-
-// The slot of probe number `probe` (0 for the home slot) of `key`: the key's remainder
-// by 5 plus 1, moved on one slot a probe, round from slot 5 to slot 1.
-// REQUIRES: key + probe is not negative and does not overflow.
-std::int16_t probe_slot(std::int16_t key, std::int16_t probe);
+inline constexpr probe_entry source_entries[source_count + 1] = {
+    {}, {3.576, 131}, {-0.106, 337}, {1.03, 852}, {-5.664, 945},
+};
 
 // One insertion: the entry inserted, as it now stands in its slot (the last slot
 // tried), and the slots tried.
@@ -68,7 +59,8 @@ public:
 
     // Inserts the built-in entry `entry_number` by linear probing, from its home slot
     // on until a slot is empty or all five have been probed, into the last slot
-    // probed. next_step inserts each entry once; a table can take any number.
+    // probed. next_step inserts each entry once, in order; an entry may be inserted
+    // again, into a full table too.
     // REQUIRES: 1 <= entry_number <= 4.
     probe_insertion insert_entry(int entry_number);
 
@@ -82,14 +74,9 @@ private:
     bool dumped = false;
 };
 
-// The insertion's log line: the slot, the entry number, the slot's value and key as
-// stored, and the occupied slots met first.
-void print_probe_insertion(program_entry::report& out, const probe_insertion& insertion);
-
-// An empty line, then every slot, empty ones too.
-void print_table_dump(program_entry::report& out, const table_dump& dump);
-
-// The lines of either step.
+// A step's lines: an insertion's log line (the slot, the entry number, the slot's value
+// and key as stored, and the occupied slots met first); for the dump, an empty line,
+// then every slot, empty ones too.
 void print_probe_step(program_entry::report& out, const probe_step& step);
 
 }  // namespace hash_tables

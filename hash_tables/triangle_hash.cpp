@@ -121,14 +121,10 @@ const key_record& triangle_sweep::slot(std::int16_t slot_number) const {
     return hash_table[static_cast<std::size_t>(slot_number)];
 }
 
-void print_pass_summary(program_entry::report& out, const pass_summary& summary) {
-    out.print("Total tries / array size = %3d%3d%7.2f\n", summary.tries, summary.table_size,
-              summary.tries / ratio_divisor);
-}
-
 void print_sweep_step(program_entry::report& out, const sweep_step& step) {
     if (const auto* summary = std::get_if<pass_summary>(&step)) {
-        print_pass_summary(out, *summary);
+        out.print("Total tries / array size = %3d%3d%7.2f\n", summary->tries, summary->table_size,
+                  summary->tries / ratio_divisor);
     }
 }
 

@@ -106,8 +106,8 @@ private:
     bool pass_started = false;
 };
 
-// A summary's line, "Total tries / array size = ..."; an insertion prints nothing.
-void print_pass_summary(program_entry::report& out, const pass_summary& summary);
+// A step's lines: a summary's line, "Total tries / array size = ..."; an insertion
+// prints nothing.
 void print_sweep_step(program_entry::report& out, const sweep_step& step);
 
 }  // namespace hash_tables

@@ -318,8 +318,10 @@ program_pictures draw_sweep(field_reader::data_file& file) {
     // The file is read once, as the program reads it, and every pass runs over its
     // records.
     hash_tables::triangle_sweep sweep(hash_tables::read_records(file));
+    // What a pass prints goes beside the picture of its last step.
     drawn_pass drawn;
     while (const std::optional<hash_tables::sweep_step> step = sweep.next_step()) {
+        drawn.printed += printed_by(*step, hash_tables::print_sweep_step);
         if (const auto* insertion = std::get_if<hash_tables::record_insertion>(&*step)) {
             drawn.insertions.push_back(draw_record_insertion(*insertion, sweep));
             continue;
@@ -330,7 +332,6 @@ program_pictures draw_sweep(field_reader::data_file& file) {
         }
         drawn.table_size = summary.table_size;
         drawn.tries = summary.tries;
-        drawn.printed = printed_by(*step, hash_tables::print_sweep_step);
         passes.push_back(std::move(drawn));
         drawn = drawn_pass{};
     }

@@ -59,7 +59,7 @@ TEST(FiveSlotTable, InsertsTheFourEntriesInOrder) {
         EXPECT_EQ(insertion->entry_number, c.entry_number);
         EXPECT_EQ(slots_of(*insertion), c.tried);
         EXPECT_FALSE(insertion->tried.overwrote);
-        const probe_entry& source = source_entries.at(static_cast<std::size_t>(c.entry_number));
+        const probe_entry& source = source_entries[c.entry_number];
         EXPECT_EQ(insertion->stored.key, source.key);
         EXPECT_EQ(insertion->stored.value, source.value);
         EXPECT_EQ(table.slot(insertion->tried.last_slot()).key, source.key);
