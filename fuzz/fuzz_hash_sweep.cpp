@@ -10,8 +10,8 @@
 //   - the records read are the records before the first with a zero key field, counted
 //     with the field reader alone;
 //   - each insertion is the pass's next record, tries the slots of its probe numbers in
-//     order, as many as the model, and ends where the model stores it, where the table
-//     then holds it;
+//     order (worked out apart from the sweep's hash), as many as the model, and ends
+//     where the model stores it, where the table then holds it;
 //   - the summary's tries are the insertions' probes, wrapped as an Integer: never fewer
 //     than the records stored, never more than one a slot for each, while the largest
 //     total fits; its line is one line;
@@ -59,9 +59,21 @@ std::size_t records_in(std::span<const unsigned char> bytes) {
     }
 }
 
-// Checks the sweep's next pass, at `table_size`, step by step.
-void check_pass(triangle_sweep& sweep, const std::vector<key_record>& records,
-                std::int16_t table_size) {
+// The slot of probe number `probe` of key number `key` at `table_size` slots, worked
+// out apart from the sweep's own hash: the Integer sum, its remainder taken up into 0
+// to table_size - 1, plus 1.
+[[clang::no_sanitize("coverage")]] std::int16_t model_slot(std::int16_t key, std::int16_t probe,
+                                                           std::int16_t table_size) {
+    const auto sum = static_cast<std::int16_t>(static_cast<std::uint16_t>(key + probe));
+    return static_cast<std::int16_t>((sum % table_size + table_size) % table_size + 1);
+}
+
+// Checks the sweep's next pass, at `table_size`, step by step. The checks themselves
+// are left out of the coverage that steers the fuzzer: their comparisons, one a probe,
+// would cost more than the pass they check and tell it nothing about the sweep.
+[[clang::no_sanitize("coverage")]] void check_pass(triangle_sweep& sweep,
+                                                   const std::vector<key_record>& records,
+                                                   std::int16_t table_size) {
     std::array<bool, largest_table_size + 1> taken{};
     long probes = 0;
     for (std::size_t number = 1; number <= records.size(); ++number) {
@@ -74,21 +86,20 @@ void check_pass(triangle_sweep& sweep, const std::vector<key_record>& records,
                 insertion.record.key[2] == record.key[2] &&
                 insertion.record.key[3] == record.key[3] && insertion.record.data == record.data);
 
+        // The model probes as the pass must, and each slot it probes is the one the
+        // insertion tried at that probe number.
         const std::int16_t key = key_number(record);
-        std::int16_t model_probes = 0;
+        const slots_tried& tried = insertion.tried;
+        std::int16_t probe = 0;
         std::int16_t slot = 0;
         do {
-            slot = hash_slot(key, model_probes, table_size);
-            ++model_probes;
-        } while (taken[static_cast<std::size_t>(slot)] && model_probes != table_size);
+            slot = model_slot(key, probe, table_size);
+            require(probe < tried.probe_count &&
+                    tried.slot[static_cast<std::size_t>(probe)] == slot);
+            ++probe;
+        } while (taken[static_cast<std::size_t>(slot)] && probe != table_size);
+        require(probe == tried.probe_count);
         taken[static_cast<std::size_t>(slot)] = true;
-
-        const slots_tried& tried = insertion.tried;
-        require(tried.probe_count == model_probes && tried.last_slot() == slot);
-        for (std::int16_t probe = 0; probe < tried.probe_count; ++probe) {
-            require(tried.slot[static_cast<std::size_t>(probe)] ==
-                    hash_slot(key, probe, table_size));
-        }
         const key_record& held = sweep.slot(slot);
         require(held.key[1] == record.key[1] && held.key[2] == record.key[2] &&
                 held.key[3] == record.key[3] && held.data == record.data);

@@ -47,13 +47,14 @@ requires std::convertible_to<std::invoke_result_t<SlotOfProbe&, std::int16_t>, s
         slots_tried probe_linearly(std::int16_t table_size, SlotOfProbe slot_of, SlotTaken taken) {
     assert(table_size >= 1 && table_size <= most_slots);
     slots_tried tried;
-    std::int16_t slot = 0;
+    bool slot_taken = false;
     do {
-        slot = slot_of(tried.probe_count);
+        const std::int16_t slot = slot_of(tried.probe_count);
         tried.slot[static_cast<std::size_t>(tried.probe_count)] = slot;
         ++tried.probe_count;
-    } while (taken(slot) && tried.probe_count != table_size);
-    tried.overwrote = taken(slot);
+        slot_taken = taken(slot);
+    } while (slot_taken && tried.probe_count != table_size);
+    tried.overwrote = slot_taken;
     return tried;
 }
 

@@ -88,7 +88,9 @@ record_insertion triangle_sweep::insert_record(const key_record& record) {
     insertion.record = record;
     insertion.tried = probe_linearly(
         table_size, [&](std::int16_t probe) { return hash_slot(number, probe, table_size); },
-        [this](std::int16_t slot_number) { return this->slot(slot_number).key[1] != 0; });
+        [this](std::int16_t slot_number) {
+            return hash_table[static_cast<std::size_t>(slot_number)].key[1] != 0;
+        });
     store_record(record, insertion.tried.last_slot());
     // Every probe counts as a try; the pass's total wraps like any Integer.
     tries = wrap_integer(tries + insertion.tried.probe_count);
