@@ -81,16 +81,16 @@ void triangle_sweep::store_record(const key_record& record, std::int16_t slot_nu
 }
 
 record_insertion triangle_sweep::insert_record(const key_record& record) {
+    // The probing takes the size and the slots by value, so that the slot numbers it
+    // writes down cannot be taken for changes to them: both stay in registers.
     const std::int16_t number = key_number(record);
-    record_insertion insertion;
-    insertion.table_size = table_size;
-    insertion.record_number = next_record + 1;
-    insertion.record = record;
-    insertion.tried = probe_linearly(
-        table_size, [&](std::int16_t probe) { return hash_slot(number, probe, table_size); },
-        [this](std::int16_t slot_number) {
-            return hash_table[static_cast<std::size_t>(slot_number)].key[1] != 0;
-        });
+    const std::int16_t size = table_size;
+    const key_record* const slots = hash_table.data();
+    record_insertion insertion{
+        size, next_record + 1, record,
+        probe_linearly(
+            size, [number, size](std::int16_t probe) { return hash_slot(number, probe, size); },
+            [slots](std::int16_t slot_number) { return slots[slot_number].key[1] != 0; })};
     store_record(record, insertion.tried.last_slot());
     // Every probe counts as a try; the pass's total wraps like any Integer.
     tries = wrap_integer(tries + insertion.tried.probe_count);
