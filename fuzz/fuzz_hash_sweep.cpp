@@ -11,12 +11,16 @@
 //     with the field reader alone;
 //   - each insertion is the pass's next record, tries the slots of its probe numbers in
 //     order (worked out apart from the sweep's hash), as many as the model, and ends
-//     where the model stores it, where the table then holds it;
+//     where the model stores it, overwriting where the model does, and the table then
+//     holds it there;
 //   - the summary's tries are the insertions' probes, wrapped as an Integer: never fewer
 //     than the records stored, never more than one a slot for each, while the largest
 //     total fits; its line is one line;
-//   - after a pass, as many of its slots are taken as it stored records, up to its size:
-//     the earlier pass left nothing behind in them.
+//   - after a pass, as many of its slots are taken as it stored records into empty
+//     slots: the earlier pass left nothing behind in them. (Mostly that is every record,
+//     up to the table size; but a key number whose sum with the probe number passes
+//     32767 wraps to a slot out of turn, so its probes can miss an empty slot and
+//     overwrite a taken one.)
 #include "field_reader/field_reader.hpp"
 #include "hash_tables/triangle_hash.hpp"
 #include "program_entry/program_entry.hpp"
@@ -76,6 +80,7 @@ std::size_t records_in(std::span<const unsigned char> bytes) {
                                                    std::int16_t table_size) {
     std::array<bool, largest_table_size + 1> taken{};
     long probes = 0;
+    long filled = 0;  // the insertions into an empty slot
     for (std::size_t number = 1; number <= records.size(); ++number) {
         const std::optional<sweep_step> step = sweep.next_step();
         require(step.has_value() && std::holds_alternative<record_insertion>(*step));
@@ -98,7 +103,9 @@ std::size_t records_in(std::span<const unsigned char> bytes) {
                     tried.slot[static_cast<std::size_t>(probe)] == slot);
             ++probe;
         } while (taken[static_cast<std::size_t>(slot)] && probe != table_size);
-        require(probe == tried.probe_count);
+        require(probe == tried.probe_count &&
+                tried.overwrote == taken[static_cast<std::size_t>(slot)]);
+        filled += tried.overwrote ? 0 : 1;
         taken[static_cast<std::size_t>(slot)] = true;
         const key_record& held = sweep.slot(slot);
         require(held.key[1] == record.key[1] && held.key[2] == record.key[2] &&
@@ -125,7 +132,7 @@ std::size_t records_in(std::span<const unsigned char> bytes) {
     for (std::int16_t slot = 1; slot <= table_size; ++slot) {
         occupied += sweep.slot(slot).key[1] != 0 ? 1 : 0;
     }
-    require(occupied == std::min<long>(stored, table_size));
+    require(occupied == filled);
 }
 
 }  // namespace
