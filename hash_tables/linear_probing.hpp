@@ -15,7 +15,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <type_traits>
 
 namespace hash_tables {
 
@@ -23,8 +22,9 @@ namespace hash_tables {
 inline constexpr std::int16_t most_slots = 50;
 
 // What one insertion's probing did: the slots it tried, in order, its home slot first
-// and the slot it ends on last, and whether that last slot was taken (only when every
-// slot of the table was).
+// and the slot it ends on last, and whether that last slot was taken. Only then were
+// all slots tried taken: a full table, as a rule (hash_sweep's probing can skip a slot
+// where its Integer sum wraps).
 struct slots_tried {
     std::array<std::int16_t, most_slots> slot{};  // slot[p]: the slot of probe number p
     std::int16_t probe_count = 0;                 // 1 to the table size
@@ -41,10 +41,8 @@ struct slots_tried {
 // Probes slot_of(0), slot_of(1), ... while taken(slot) holds, table_size probes at the
 // most, and returns the slots tried.
 // REQUIRES: 1 <= table_size <= 50; slot_of gives a slot that `taken` can test.
-template <class SlotOfProbe, class SlotTaken>
-requires std::convertible_to<std::invoke_result_t<SlotOfProbe&, std::int16_t>, std::int16_t> &&
-    std::predicate<SlotTaken&, std::int16_t>
-        slots_tried probe_linearly(std::int16_t table_size, SlotOfProbe slot_of, SlotTaken taken) {
+template <std::invocable<std::int16_t> SlotOfProbe, std::predicate<std::int16_t> SlotTaken>
+slots_tried probe_linearly(std::int16_t table_size, SlotOfProbe slot_of, SlotTaken taken) {
     assert(table_size >= 1 && table_size <= most_slots);
     slots_tried tried;
     bool slot_taken = false;
