@@ -3,14 +3,13 @@
 #include "hash_tables/probe_table.hpp"
 #include "program_entry/program_entry.hpp"
 
-#include <cstdio>
+#include <optional>
 
 int main() {
-    return program_entry::run_program("hash_probe", [](program_entry::report&) {
-        clear_probe_table();
-        for (int entry_number = 1; entry_number <= source_count; ++entry_number) {
-            insert_probe_entry(stdout, entry_number);
+    return program_entry::run_program("hash_probe", [](program_entry::report& out) {
+        hash_tables::five_slot_table table;
+        while (const std::optional<hash_tables::probe_step> step = table.next_step()) {
+            hash_tables::print_probe_step(out, *step);
         }
-        print_probe_table(stdout);
     });
 }

@@ -3,18 +3,17 @@
 // the total number of probes of each pass. Reading the file only once lets it be one
 // that can be read only once, such as a named pipe.
 #include "field_reader/data_file.hpp"
-#include "program_entry/program_entry.hpp"
 #include "hash_tables/triangle_hash.hpp"
+#include "program_entry/program_entry.hpp"
 
-#include <cstdio>
-#include <vector>
+#include <optional>
 
 int main() {
-    return program_entry::run_program("hash_sweep", [](program_entry::report&) {
+    return program_entry::run_program("hash_sweep", [](program_entry::report& out) {
         field_reader::data_file file("TRIANG.DAT");
-        const std::vector<key_record> records = read_records(file);
-        for (int size = largest_table_size; size >= smallest_table_size; --size) {
-            sweep_pass(stdout, records, static_cast<std::int16_t>(size));
+        hash_tables::triangle_sweep sweep(hash_tables::read_records(file));
+        while (const std::optional<hash_tables::sweep_step> step = sweep.next_step()) {
+            hash_tables::print_sweep_step(out, *step);
         }
     });
 }

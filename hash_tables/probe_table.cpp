@@ -1,65 +1,77 @@
 #include "hash_tables/probe_table.hpp"
 
 #include <cassert>
+#include <cstddef>
+#include <optional>
+#include <variant>
+
+namespace hash_tables {
 
 namespace {
 
-probe_entry probe_table[slot_count + 1];
+void print_probe_insertion(program_entry::report& out, const probe_insertion& insertion) {
+    out.print("%3d%5d%10.3f%5d%7d\n", insertion.tried.last_slot(), insertion.entry_number,
+              insertion.stored.value, insertion.stored.key, insertion.tried.probe_count - 1);
+}
 
-// The built-in entries, 1 to 4 (entry 0 unused), inserted in this order.
-constexpr probe_entry source_entries[source_count + 1] = {
-    {}, {3.576, 131}, {-0.106, 337}, {1.03, 852}, {-5.664, 945},
-};
+void print_table_dump(program_entry::report& out, const table_dump& dump) {
+    out.print("\n");
+    for (int slot_number = 1; slot_number <= slot_count; ++slot_number) {
+        const probe_entry& held = dump.slots[static_cast<std::size_t>(slot_number)];
+        out.print("%3d%10.3f%5d\n", slot_number, held.value, held.key);
+    }
+}
 
-}  // namespace
-
+// The slot of probe number `probe` (0 for the home slot) of `key`: the key's remainder
+// by 5 plus 1, moved on one slot a probe, round from slot 5 to slot 1. The built-in
+// keys are small and positive, so the sum never wraps and the remainder is never
+// negative.
 std::int16_t probe_slot(std::int16_t key, std::int16_t probe) {
-    // The built-in keys are small and positive, so the sum never wraps and the
-    // remainder is never negative.
     assert(key + probe >= 0);
     return static_cast<std::int16_t>((key + probe) % slot_count + 1);
 }
 
-void clear_probe_table() {
-    for (int slot = 1; slot <= slot_count; ++slot) {
-        probe_table[slot] = probe_entry{};
-    }
-}
+}  // namespace
 
-probe_insertion insert_probe_entry(std::FILE* out, int entry_number) {
-    assert(out != nullptr);
-    assert(entry_number >= 1 && entry_number <= source_count);
-    const probe_entry& entry = source_entries[entry_number];
+probe_insertion five_slot_table::insert_entry(int number) {
+    assert(number >= 1 && number <= source_count);
+    const probe_entry& entry = source_entries[number];
     probe_insertion insertion;
-    insertion.entry_number = entry_number;
-    std::int16_t slot_number = 0;
-    do {
-        slot_number = probe_slot(entry.key, insertion.probes);
-        insertion.tried[static_cast<std::size_t>(insertion.probes)] = slot_number;
-        ++insertion.probes;
-    } while (probe_table[slot_number].key != 0 && insertion.probes != slot_count);
-    insertion.overwrote = probe_table[slot_number].key != 0;
-    probe_table[slot_number] = entry;
-    std::fprintf(out, "%3d%5d%10.3f%5d%7d\n", slot_number, entry_number,
-                 probe_table[slot_number].value, probe_table[slot_number].key,
-                 insertion.probes - 1);
+    insertion.entry_number = number;
+    insertion.tried = probe_linearly(
+        slot_count, [&](std::int16_t probe) { return probe_slot(entry.key, probe); },
+        [this](std::int16_t slot_number) {
+            return probe_table[static_cast<std::size_t>(slot_number)].key != 0;
+        });
+    probe_entry& stored = probe_table[static_cast<std::size_t>(insertion.tried.last_slot())];
+    stored = entry;
+    insertion.stored = stored;
     return insertion;
 }
 
-void print_probe_table(std::FILE* out) {
-    assert(out != nullptr);
-    std::fprintf(out, "\n");
-    for (int slot = 1; slot <= slot_count; ++slot) {
-        std::fprintf(out, "%3d%10.3f%5d\n", slot, probe_table[slot].value, probe_table[slot].key);
+std::optional<probe_step> five_slot_table::next_step() {
+    if (entry_number < source_count) {
+        ++entry_number;
+        return insert_entry(entry_number);
+    }
+    if (!dumped) {
+        dumped = true;
+        return table_dump{probe_table};
+    }
+    return std::nullopt;
+}
+
+const probe_entry& five_slot_table::slot(int slot_number) const {
+    assert(1 <= slot_number && slot_number <= slot_count);
+    return probe_table[static_cast<std::size_t>(slot_number)];
+}
+
+void print_probe_step(program_entry::report& out, const probe_step& step) {
+    if (const auto* insertion = std::get_if<probe_insertion>(&step)) {
+        print_probe_insertion(out, *insertion);
+    } else {
+        print_table_dump(out, std::get<table_dump>(step));
     }
 }
 
-const probe_entry& table_slot(int slot) {
-    assert(1 <= slot && slot <= slot_count);
-    return probe_table[slot];
-}
-
-const probe_entry& source_entry(int entry_number) {
-    assert(1 <= entry_number && entry_number <= source_count);
-    return source_entries[entry_number];
-}
+}  // namespace hash_tables

@@ -3,14 +3,13 @@
 #include "field_reader/field_reader.hpp"
 
 #include <cassert>
-#include <cstdio>
 #include <optional>
+#include <utility>
+#include <variant>
+
+namespace hash_tables {
 
 namespace {
-
-// The table outlives each pass: slots above a pass's size keep what an earlier,
-// larger pass left there, and no probe of the smaller pass reaches them.
-key_record hash_table[largest_table_size + 1];
 
 // Every pass's ratio divides by the smallest table size of the sweep, whatever the
 // pass's own size is.
@@ -39,41 +38,6 @@ std::optional<key_record> read_record(field_reader::data_file& file) {
     return record;
 }
 
-// Empties slots 1 to table_size and leaves the slots above them as they are.
-// REQUIRES: 1 <= table_size <= 50.
-void clear_table(std::int16_t table_size) {
-    assert(table_size >= 1 && table_size <= largest_table_size);
-    for (int slot = 1; slot <= table_size; ++slot) {
-        hash_table[slot] = key_record{};
-    }
-}
-
-// REQUIRES: 1 <= slot <= 50.
-void store_record(const key_record& record, std::int16_t slot) {
-    assert(slot >= 1 && slot <= largest_table_size);
-    hash_table[slot] = record;
-}
-
-// Inserts `record` by linear probing into the first `table_size` slots and returns
-// the slots it probed, 1 to table_size of them; a full table ends the probing after
-// table_size probes, overwriting the slot of the last one.
-// REQUIRES: 1 <= table_size <= 50.
-record_insertion insert_record(const key_record& record, std::int16_t table_size) {
-    assert(table_size >= 1 && table_size <= largest_table_size);
-    const std::int16_t number = key_number(record);
-    record_insertion insertion;
-    insertion.record = record;
-    std::int16_t slot = 0;
-    do {
-        slot = hash_slot(number, insertion.probes, table_size);
-        insertion.tried[static_cast<std::size_t>(insertion.probes)] = slot;
-        ++insertion.probes;
-    } while (hash_table[slot].key[1] != 0 && insertion.probes != table_size);
-    insertion.overwrote = hash_table[slot].key[1] != 0;
-    store_record(record, slot);
-    return insertion;
-}
-
 }  // namespace
 
 std::int16_t key_number(const key_record& record) {
@@ -100,45 +64,70 @@ std::vector<key_record> read_records(field_reader::data_file& file) {
     return records;
 }
 
-hash_pass::hash_pass(std::span<const key_record> records, std::int16_t table_size)
-    : records_(records), table_size_(table_size) {
-    assert(table_size >= 1 && table_size <= largest_table_size);
-    clear_table(table_size);
+triangle_sweep::triangle_sweep(std::vector<key_record> records_read, std::int16_t first_table_size)
+    : records(std::move(records_read)), table_size(first_table_size) {
+    assert(first_table_size >= smallest_table_size && first_table_size <= largest_table_size);
 }
 
-std::optional<record_insertion> hash_pass::insert_next() {
-    if (next_ == records_.size()) {
-        return std::nullopt;
+void triangle_sweep::clear_table() {
+    for (int slot_number = 1; slot_number <= table_size; ++slot_number) {
+        hash_table[static_cast<std::size_t>(slot_number)] = key_record{};
     }
-    record_insertion insertion = insert_record(records_[next_], table_size_);
-    ++next_;
+}
+
+void triangle_sweep::store_record(const key_record& record, std::int16_t slot_number) {
+    assert(slot_number >= 1 && slot_number <= table_size);
+    hash_table[static_cast<std::size_t>(slot_number)] = record;
+}
+
+record_insertion triangle_sweep::insert_record(const key_record& record) {
+    // The probing takes the size and the slots by value, so that the slot numbers it
+    // writes down cannot be taken for changes to them: both stay in registers.
+    const std::int16_t number = key_number(record);
+    const std::int16_t size = table_size;
+    const key_record* const slots = hash_table.data();
+    record_insertion insertion{
+        size, next_record + 1, record,
+        probe_linearly(
+            size, [number, size](std::int16_t probe) { return hash_slot(number, probe, size); },
+            [slots](std::int16_t slot_number) { return slots[slot_number].key[1] != 0; })};
+    store_record(record, insertion.tried.last_slot());
     // Every probe counts as a try; the pass's total wraps like any Integer.
-    tries_ = wrap_integer(tries_ + insertion.probes);
+    tries = wrap_integer(tries + insertion.tried.probe_count);
     return insertion;
 }
 
-std::int16_t hash_pass::finish(std::FILE* out) const {
-    assert(out != nullptr);
-    std::fprintf(out, "Total tries / array size = %3d%3d%7.2f\n", tries_, table_size_,
-                 tries_ / ratio_divisor);
-    return tries_;
-}
-
-std::int16_t sweep_pass(std::FILE* out, std::span<const key_record> records,
-                        std::int16_t table_size) {
-    hash_pass pass(records, table_size);
-    while (pass.insert_next()) {
+std::optional<sweep_step> triangle_sweep::next_step() {
+    if (table_size < smallest_table_size) {
+        return std::nullopt;
     }
-    return pass.finish(out);
+    if (!pass_started) {
+        pass_started = true;
+        tries = 0;
+        next_record = 0;
+        clear_table();
+    }
+    if (next_record < records.size()) {
+        record_insertion insertion = insert_record(records[next_record]);
+        ++next_record;
+        return insertion;
+    }
+    const pass_summary summary{tries, table_size};
+    pass_started = false;
+    --table_size;
+    return summary;
 }
 
-std::int16_t sweep_pass(std::FILE* out, field_reader::data_file& file, std::int16_t table_size) {
-    assert(out != nullptr);
-    assert(table_size >= 1 && table_size <= largest_table_size);
-    return sweep_pass(out, read_records(file), table_size);
+const key_record& triangle_sweep::slot(std::int16_t slot_number) const {
+    assert(slot_number >= 1 && slot_number <= largest_table_size);
+    return hash_table[static_cast<std::size_t>(slot_number)];
 }
 
-const key_record& table_record(std::int16_t slot) {
-    assert(slot >= 1 && slot <= largest_table_size);
-    return hash_table[slot];
+void print_sweep_step(program_entry::report& out, const sweep_step& step) {
+    if (const auto* summary = std::get_if<pass_summary>(&step)) {
+        out.print("Total tries / array size = %3d%3d%7.2f\n", summary->tries, summary->table_size,
+                  summary->tries / ratio_divisor);
+    }
 }
+
+}  // namespace hash_tables

@@ -2,17 +2,21 @@
 
 #include "hash_tables/probe_table.hpp"
 #include "hash_tables/triangle_hash.hpp"
-#include "pictures/step_output.hpp"
+#include "program_entry/report.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace pictures {
 
 namespace {
+
+using hash_tables::key_record;
 
 std::string slot_port(int slot) {
     return numbered("s", slot);
@@ -110,14 +114,17 @@ std::string tries_in_words(std::span<const std::int16_t> tried, bool overwrote) 
     return words + ".";
 }
 
-picture draw_probe_insertion(const probe_insertion& insertion) {
-    const probe_entry& entry = source_entry(insertion.entry_number);
-    const std::span<const std::int16_t> tried = insertion.slots_tried();
+// The five slots of `table` as `insertion` left them.
+picture draw_probe_insertion(const hash_tables::probe_insertion& insertion,
+                             const hash_tables::five_slot_table& table) {
+    using hash_tables::slot_count;
+    const hash_tables::probe_entry& entry = insertion.stored;
+    const std::span<const std::int16_t> tried = insertion.tried.in_order();
+    const bool overwrote = insertion.tried.overwrote;
     const std::string what = numbered("entry ", insertion.entry_number);
-    const std::string caption =
-        insertion_caption(what, entry.key, tried, insertion.overwrote, slot_count);
+    const std::string caption = insertion_caption(what, entry.key, tried, overwrote, slot_count);
     dot_graph graph(layout::across, caption);
-    const std::string home = home_worked_out(entry.key, slot_count, insertion.home_slot());
+    const std::string home = home_worked_out(entry.key, slot_count, insertion.tried.home_slot());
     graph.box("entry", numbered("entry ", insertion.entry_number) + numbered("\nkey ", entry.key) +
                            ", value " + decimal(entry.value, 3) + "\nhome slot: " + home);
     for (std::size_t k = 0; k < tried.size(); ++k) {
@@ -125,11 +132,11 @@ picture draw_probe_insertion(const probe_insertion& insertion) {
         graph.edge({"entry"}, {"table", slot_port(tried[k])},
                    {.kind = last ? "stored" : "taken",
                     .colour = try_ink(tried, k),
-                    .label = arrow_words(tried, k, insertion.overwrote)});
+                    .label = arrow_words(tried, k, overwrote)});
     }
     std::vector<table_row> rows{{{"slot"}, {"value"}, {"key"}}};
     for (int slot = 1; slot <= slot_count; ++slot) {
-        const probe_entry& held = table_slot(slot);
+        const hash_tables::probe_entry& held = table.slot(slot);
         const ink fill = slot_look(tried, slot, held.key == 0).first;
         if (held.key == 0) {
             rows.push_back({{std::to_string(slot), slot_port(slot), fill},
@@ -143,24 +150,26 @@ picture draw_probe_insertion(const probe_insertion& insertion) {
     }
     graph.table("table", rows);
     return graph.finish("The five slots after " + caption + ". Home slot " + home + "." +
-                        tries_in_words(tried, insertion.overwrote));
+                        tries_in_words(tried, overwrote));
 }
 
-// The table of a pass at `table_size` after the insertion that tried `tried`, in rows
-// of ten slots: each slot with its record's key number, the ones tried with their try.
-void draw_sweep_slots(dot_graph& graph, std::int16_t table_size,
-                      std::span<const std::int16_t> tried) {
+// The table of `sweep`'s pass at `table_size` after the insertion that tried `tried`,
+// in rows of ten slots: each slot with its record's key number, the ones tried with
+// their try.
+void draw_sweep_slots(dot_graph& graph, const hash_tables::triangle_sweep& sweep,
+                      std::int16_t table_size, std::span<const std::int16_t> tried) {
     constexpr int slots_a_row = 10;
     std::vector<table_row> rows;
     for (std::int16_t slot = 1; slot <= table_size; ++slot) {
         if ((slot - 1) % slots_a_row == 0) {
             rows.emplace_back();
         }
-        const key_record& record = table_record(slot);
+        const key_record& record = sweep.slot(slot);
         const bool empty = record.key[1] == 0;
         const auto [fill, try_number] = slot_look(tried, slot, empty);
-        std::string text = std::to_string(slot) + "\n" +
-                           (empty ? std::string(" ") : std::to_string(key_number(record)));
+        std::string text =
+            std::to_string(slot) + "\n" +
+            (empty ? std::string(" ") : std::to_string(hash_tables::key_number(record)));
         if (try_number != 0) {
             text += numbered("\ntry ", try_number);
         }
@@ -179,17 +188,19 @@ std::string key_fields(const key_record& record) {
            std::to_string(record.key[3]);
 }
 
-picture draw_record_insertion(const record_insertion& insertion, int record_number,
-                              std::int16_t table_size) {
-    const std::span<const std::int16_t> tried = insertion.slots_tried();
-    const std::int16_t number = key_number(insertion.record);
+// The table of `sweep` as `insertion` left it.
+picture draw_record_insertion(const hash_tables::record_insertion& insertion,
+                              const hash_tables::triangle_sweep& sweep) {
+    const std::span<const std::int16_t> tried = insertion.tried.in_order();
+    const bool overwrote = insertion.tried.overwrote;
+    const std::int16_t table_size = insertion.table_size;
+    const std::int16_t number = hash_tables::key_number(insertion.record);
     const std::string what =
-        numbered("table size ", table_size) + numbered(", record ", record_number);
-    const std::string caption =
-        insertion_caption(what, number, tried, insertion.overwrote, table_size);
+        numbered("table size ", table_size) + numbered(", record ", insertion.record_number);
+    const std::string caption = insertion_caption(what, number, tried, overwrote, table_size);
     dot_graph graph(layout::down, caption);
-    const std::string home = home_worked_out(number, table_size, insertion.home_slot());
-    graph.box("record", numbered("record ", record_number) + ": keys " +
+    const std::string home = home_worked_out(number, table_size, insertion.tried.home_slot());
+    graph.box("record", numbered("record ", insertion.record_number) + ": keys " +
                             key_fields(insertion.record) + numbered(", key number ", number) +
                             "\nhome slot: " + home);
     // The tries stand one under the other, from the record down to the table.
@@ -197,12 +208,12 @@ picture draw_record_insertion(const record_insertion& insertion, int record_numb
     for (std::size_t k = 0; k < tried.size(); ++k) {
         const std::string id = numbered("try", k + 1);
         const bool last = k + 1 == tried.size();
-        const key_record& held = table_record(tried[k]);
+        const key_record& held = sweep.slot(tried[k]);
         std::string text = numbered("try ", k + 1) + numbered("\nslot ", tried[k]) + "\n";
         if (!last) {
-            text += numbered("taken by ", key_number(held));
+            text += numbered("taken by ", hash_tables::key_number(held));
         } else {
-            text += insertion.overwrote ? "taken: overwritten" : "empty: stored here";
+            text += overwrote ? "taken: overwritten" : "empty: stored here";
         }
         graph.box(id, text, try_ink(tried, k));
         const bool wraps = k > 0 && tried[k] < tried[k - 1];
@@ -218,16 +229,16 @@ picture draw_record_insertion(const record_insertion& insertion, int record_numb
         }
         previous = id;
     }
-    draw_sweep_slots(graph, table_size, tried);
+    draw_sweep_slots(graph, sweep, table_size, tried);
     graph.edge({previous}, {"table"}, {.shown = false});
     return graph.finish("The hash table at " + caption + ". Home slot " + home + "." +
-                        tries_in_words(tried, insertion.overwrote));
+                        tries_in_words(tried, overwrote));
 }
 
-picture draw_empty_pass(std::int16_t table_size) {
+picture draw_empty_pass(const hash_tables::triangle_sweep& sweep, std::int16_t table_size) {
     const std::string caption = numbered("table size ", table_size) + ": no records, 0 tries";
     dot_graph graph(layout::down, caption);
-    draw_sweep_slots(graph, table_size, {});
+    draw_sweep_slots(graph, sweep, table_size, {});
     return graph.finish("The hash table at " + caption + ": every slot is empty.");
 }
 
@@ -261,27 +272,40 @@ picture draw_passes_between(std::span<const drawn_pass> passes) {
     return graph.finish(words);
 }
 
-const std::vector<legend_entry> probing_legend = {
-    {ink::marked, false, "the slot the entry was just stored in"},
-    {ink::second_list, false, "a slot tried and found taken: a collision"},
-    {ink::faded, false, "an empty slot"},
-};
+// The marks of both programs' pictures; each program adds its own words.
+std::vector<legend_entry> probing_legend() {
+    return {
+        {ink::marked, false, "the slot the entry was just stored in"},
+        {ink::second_list, false, "a slot tried and found taken: a collision"},
+        {ink::faded, false, "an empty slot"},
+    };
+}
+
+// What `step` prints.
+template <class Step, class Print>
+std::string printed_by(const Step& step, Print print) {
+    std::string text;
+    program_entry::report out(text);
+    print(out, step);
+    return text;
+}
 
 }  // namespace
 
 program_pictures draw_probe_table() {
-    step_output output;
     program_pictures pictures;
     pictures.steps = true;
-    clear_probe_table();
-    for (int entry_number = 1; entry_number <= source_count; ++entry_number) {
-        pictures.album.push_back(
-            draw_probe_insertion(insert_probe_entry(output.stream(), entry_number)));
-        pictures.album.back().printed = output.take();
+    hash_tables::five_slot_table table;
+    while (const std::optional<hash_tables::probe_step> step = table.next_step()) {
+        const std::string printed = printed_by(*step, hash_tables::print_probe_step);
+        if (const auto* insertion = std::get_if<hash_tables::probe_insertion>(&*step)) {
+            pictures.album.push_back(draw_probe_insertion(*insertion, table));
+            pictures.album.back().printed = printed;
+        } else {
+            pictures.printed_after += printed;
+        }
     }
-    print_probe_table(output.stream());
-    pictures.printed_after = output.take();
-    pictures.legend = probing_legend;
+    pictures.legend = probing_legend();
     pictures.legend.insert(pictures.legend.begin() + 1,
                            {ink::marked, true, "the try that found the entry's slot"});
     pictures.legend.insert(pictures.legend.begin() + 3,
@@ -290,27 +314,26 @@ program_pictures draw_probe_table() {
 }
 
 program_pictures draw_sweep(field_reader::data_file& file) {
-    step_output output;
     std::vector<drawn_pass> passes;
     // The file is read once, as the program reads it, and every pass runs over its
     // records.
-    const std::vector<key_record> records = read_records(file);
-    for (int size = largest_table_size; size >= smallest_table_size; --size) {
-        hash_pass pass(records, static_cast<std::int16_t>(size));
-        drawn_pass drawn;
-        drawn.table_size = pass.table_size();
-        int record_number = 0;
-        while (const std::optional<record_insertion> insertion = pass.insert_next()) {
-            ++record_number;
-            drawn.insertions.push_back(
-                draw_record_insertion(*insertion, record_number, pass.table_size()));
+    hash_tables::triangle_sweep sweep(hash_tables::read_records(file));
+    // What a pass prints goes beside the picture of its last step.
+    drawn_pass drawn;
+    while (const std::optional<hash_tables::sweep_step> step = sweep.next_step()) {
+        drawn.printed += printed_by(*step, hash_tables::print_sweep_step);
+        if (const auto* insertion = std::get_if<hash_tables::record_insertion>(&*step)) {
+            drawn.insertions.push_back(draw_record_insertion(*insertion, sweep));
+            continue;
         }
+        const hash_tables::pass_summary& summary = std::get<hash_tables::pass_summary>(*step);
         if (drawn.insertions.empty()) {
-            drawn.insertions.push_back(draw_empty_pass(pass.table_size()));
+            drawn.insertions.push_back(draw_empty_pass(sweep, summary.table_size));
         }
-        drawn.tries = pass.finish(output.stream());
-        drawn.printed = output.take();
+        drawn.table_size = summary.table_size;
+        drawn.tries = summary.tries;
         passes.push_back(std::move(drawn));
+        drawn = drawn_pass{};
     }
 
     // Drawn slot by slot: the first pass, the last, and the first with the most tries.
@@ -341,7 +364,7 @@ program_pictures draw_sweep(field_reader::data_file& file) {
         pictures.album.back().printed = passes[k].printed;
         between = k + 1;
     }
-    pictures.legend = probing_legend;
+    pictures.legend = probing_legend();
     pictures.legend.front().meaning = "the slot the record was just stored in";
     pictures.legend.insert(pictures.legend.begin() + 2,
                            {ink::second_list, true,

@@ -10,17 +10,18 @@
 
 namespace pictures {
 
-// Inserts hash_probe's four entries (insert_probe_entry) into the cleared table, a
-// picture an insertion: the entry with its home slot worked out, an arrow to each slot
-// tried, the five slots after it. Each picture's `printed` is the insertion's log line;
-// the table dump is printed after the last.
+// Runs hash_probe's steps (five_slot_table), a picture an insertion: the entry with its
+// home slot worked out, an arrow to each slot tried, the five slots after it. Each
+// picture's `printed` is the insertion's log line; the table dump is printed after the
+// last.
 program_pictures draw_probe_table();
 
-// Reads the records of the open `file` once, as hash_sweep does, and runs its passes
-// over them, from table size 50 down to 13, a record at a time (hash_pass). Three passes are drawn
-// insertion by insertion: the first, the last, and the first of those with the most tries; each run
-// of passes between them is one picture of their tries. Each picture's `printed` is what its passes
-// printed. Throws fatal_error as the passes do.
+// Reads the records of the open `file` once, as hash_sweep does, and runs its steps
+// over them (triangle_sweep), from table size 50 down to 13, a record at a time. Three
+// passes are drawn insertion by insertion: the first, the last, and the first of those
+// with the most tries; each run of passes between them is one picture of their tries.
+// Each picture's `printed` is what its passes printed. Throws fatal_error as the
+// reading does.
 program_pictures draw_sweep(field_reader::data_file& file);
 
 }  // namespace pictures

@@ -2,18 +2,22 @@
 
 #include "field_reader/data_file.hpp"
 #include "program_entry/program_entry.hpp"
+#include "program_entry/report.hpp"
 #include "tests/bytes_of.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string>
+#include <variant>
 #include <vector>
+
+using namespace hash_tables;
 
 namespace {
 
@@ -46,9 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyNumber, testing::Values(
     key_case{"negative_key_1", -1, 1, 1, -89},
     key_case{"wraps_to_minus_1", 3276, 7, 9, -1},          // 327679 wraps to -1
     key_case{"wraps_to_minus_100", 32767, 0, 0, -100}),    // 3276700 wraps to -100
-    [](const testing::TestParamInfo<key_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name{});
 // clang-format on
 
 struct slot_case {
@@ -82,23 +84,37 @@ INSTANTIATE_TEST_SUITE_P(Table, HashSlot, testing::Values(
     slot_case{"lowest_number",     -32768,    0,    50,   33},
     slot_case{"sum_wraps",         32767,     1,    50,   33},  // the sum wraps to -32768
     slot_case{"highest_number",    32767,     0,    50,   18}),
-    [](const testing::TestParamInfo<slot_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name{});
 // clang-format on
 
-// Runs one pass over `text` and keeps what it printed.
+std::vector<key_record> records_of(const std::string& text) {
+    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
+    return read_records(file);
+}
+
+// One pass at `size`: the steps of a sweep that starts at that size, up to its first
+// summary, and what they printed.
 struct pass_result {
-    std::int16_t tries;
+    std::int16_t tries = 0;
     std::string line;
+    std::vector<record_insertion> insertions;
 };
 
 pass_result run_pass(const std::string& text, std::int16_t size) {
-    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
-    std::int16_t tries = 0;
-    const std::string line =
-        printed_text([&](std::FILE* out) { tries = sweep_pass(out, file, size); });
-    return {tries, line};
+    triangle_sweep sweep(records_of(text), size);
+    pass_result result;
+    program_entry::report out(result.line);
+    while (const std::optional<sweep_step> step = sweep.next_step()) {
+        print_sweep_step(out, *step);
+        if (const auto* summary = std::get_if<pass_summary>(&*step)) {
+            EXPECT_EQ(summary->table_size, size);
+            result.tries = summary->tries;
+            return result;
+        }
+        result.insertions.push_back(std::get<record_insertion>(*step));
+    }
+    ADD_FAILURE() << "the sweep ended without a summary";
+    return result;
 }
 
 std::string copies(int count, const std::string& record) {
@@ -123,6 +139,8 @@ struct pass_case {
 
 class SweepPass : public testing::TestWithParam<pass_case> {};
 
+// A pass's summary: its tries and its line, the only one the pass prints (its
+// insertions print nothing).
 TEST_P(SweepPass, CountsProbesAndPrints) {
     const pass_case& c = GetParam();
     const pass_result result = run_pass(c.text, c.size);
@@ -170,9 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepPass, testing::Values(
     // 91 + 13 x 2514 = 32773 tries wrap to -32763
     pass_case{"tries_wrap", copies(2527, "1 2 3 9\n") + terminator, 13, -32763,
               "Total tries / array size = -32763 13-2520.23\n"}),
-    [](const testing::TestParamInfo<pass_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name{});
 // clang-format on
 
 struct insertion_case {
@@ -184,38 +200,64 @@ struct insertion_case {
     friend void PrintTo(const insertion_case& c, std::ostream* out) { *out << c.name; }
 };
 
-class HashPassSteps : public testing::TestWithParam<insertion_case> {};
+// 14 copies of key number 123 at size 13: copy k tries the first k slots of 7 to 13
+// and round to 6, the 14th all 13 again, and only the 14th overwrites.
+std::vector<std::vector<std::int16_t>> fourteen_copies_tried() {
+    const std::vector<std::int16_t> order{7, 8, 9, 10, 11, 12, 13, 1, 2, 3, 4, 5, 6};
+    std::vector<std::vector<std::int16_t>> tried;
+    for (std::size_t copy = 1; copy <= 14; ++copy) {
+        tried.emplace_back(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(
+                                                              std::min<std::size_t>(copy, 13)));
+    }
+    return tried;
+}
 
-// A pass record by record: each insertion returns the slots it tried, its home slot
-// first and the slot it was stored in last; the pass then prints the line of
-// sweep_pass over the same records, its tries the count of every slot tried.
-TEST_P(HashPassSteps, EachInsertionReturnsTheSlotsTried) {
+std::vector<bool> fourteen_copies_overwrote() {
+    std::vector<bool> overwrote(14, false);
+    overwrote.back() = true;
+    return overwrote;
+}
+
+class SweepPassSteps : public testing::TestWithParam<insertion_case> {};
+
+// A pass record by record: each insertion step gives its pass's size, its record and
+// the slots it tried, its home slot first and the slot it was stored in last, where
+// the table holds the record right after the step; the pass's summary then counts
+// every slot tried.
+TEST_P(SweepPassSteps, EachInsertionGivesTheSlotsTried) {
     const insertion_case& c = GetParam();
-    field_reader::data_file file("TRIANG.DAT", bytes_of(c.text));
-    const std::vector<key_record> records = read_records(file);
-    hash_pass pass(records, c.size);
+    const std::vector<key_record> records = records_of(c.text);
+    triangle_sweep sweep(records, c.size);
     std::vector<std::vector<std::int16_t>> tried;
     std::vector<bool> overwrote;
     int tries = 0;
-    while (const std::optional<record_insertion> insertion = pass.insert_next()) {
-        const std::span<const std::int16_t> slots = insertion->slots_tried();
-        tried.emplace_back(slots.begin(), slots.end());
-        overwrote.push_back(insertion->overwrote);
-        EXPECT_EQ(insertion->home_slot(), hash_slot(key_number(insertion->record), 0, c.size));
-        EXPECT_EQ(table_record(insertion->stored_slot()).key[1], insertion->record.key[1]);
-        tries += insertion->probes;
+    std::optional<sweep_step> step;
+    while ((step = sweep.next_step()) && std::holds_alternative<record_insertion>(*step)) {
+        const record_insertion& insertion = std::get<record_insertion>(*step);
+        ASSERT_LT(tried.size(), records.size());
+        EXPECT_EQ(insertion.table_size, c.size);
+        EXPECT_EQ(insertion.record_number, tried.size() + 1);
+        EXPECT_EQ(insertion.record.key[1], records[tried.size()].key[1]);
+        EXPECT_EQ(insertion.record.data, records[tried.size()].data);
+        tried.emplace_back(insertion.tried.in_order().begin(), insertion.tried.in_order().end());
+        overwrote.push_back(insertion.tried.overwrote);
+        EXPECT_EQ(insertion.tried.home_slot(), hash_slot(key_number(insertion.record), 0, c.size));
+        const key_record& held = sweep.slot(insertion.tried.last_slot());
+        EXPECT_EQ(held.key[2], insertion.record.key[2]);
+        EXPECT_EQ(held.data, insertion.record.data);
+        tries += insertion.tried.probe_count;
     }
-    EXPECT_FALSE(pass.insert_next()) << "nothing is read after the terminating record";
     EXPECT_EQ(tried, c.tried);
     EXPECT_EQ(overwrote, c.overwrote);
-    std::int16_t finished = 0;
-    const std::string line = printed_text([&](std::FILE* out) { finished = pass.finish(out); });
-    EXPECT_EQ(finished, tries);
-    EXPECT_EQ(line, run_pass(c.text, c.size).line);
+    ASSERT_TRUE(step.has_value());
+    const auto* summary = std::get_if<pass_summary>(&*step);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->tries, tries);
+    EXPECT_EQ(summary->table_size, c.size);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, HashPassSteps, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, SweepPassSteps, testing::Values(
     // the second 149 goes on from the last slot, 50, round to slot 1
     insertion_case{"wraps_at_50", worked_example, 50, {{50}, {50, 1}, {2}, {13}},
                    {false, false, false, false}},
@@ -225,48 +267,76 @@ INSTANTIATE_TEST_SUITE_P(Table, HashPassSteps, testing::Values(
     insertion_case{"home_slot_last", "1 1 6 1\n1 1 6 2\n1 1 7 3\n" + terminator, 13,
                    {{13}, {13, 1}, {1, 2}}, {false, false, false}},
     insertion_case{"only_the_terminator", terminator, 50, {}, {}},
-    // the third copy finds both slots taken and overwrites the one before its home
-    insertion_case{"full_table", copies(3, "1 2 3 9\n") + terminator, 2, {{2}, {2, 1}, {2, 1}},
-                   {false, false, true}}),
-    [](const testing::TestParamInfo<insertion_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    // the 14th copy finds all 13 slots taken and overwrites the one before its home
+    insertion_case{"full_table", copies(14, "1 2 3 9\n") + terminator, 13,
+                   fourteen_copies_tried(), fourteen_copies_overwrote()}),
+    case_name{});
 // clang-format on
 
-// A pass starts afresh: a full table left by one pass costs the next nothing.
-TEST(SweepPassState, EachPassStartsFromAnEmptyTable) {
-    run_pass(copies(14, "1 2 3 9\n") + terminator, 13);
-    EXPECT_EQ(run_pass("1 2 3 9\n" + terminator, 13).tries, 1);
-    EXPECT_EQ(run_pass("1 2 3 9\n" + terminator, 50).tries, 1);
+// The whole run: pass by pass from 50 down to 13, every record's insertion at the
+// pass's size and then its summary, which prints the line that a pass run on its own
+// at that size prints; then nothing. The records are read once, nothing after the
+// terminating record.
+TEST(SweepRun, EveryPassFromFiftyDownToThirteen) {
+    const std::string text = worked_example + "123456789";
+    const std::vector<key_record> records = records_of(text);
+    ASSERT_EQ(records.size(), 4U);
+    EXPECT_EQ(key_number(records[3]), 312);
+    EXPECT_EQ(records[3].data, 5);
+    triangle_sweep sweep(records);
+    for (int size = largest_table_size; size >= smallest_table_size; --size) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        const auto table_size = static_cast<std::int16_t>(size);
+        for (std::size_t number = 1; number <= records.size(); ++number) {
+            const std::optional<sweep_step> step = sweep.next_step();
+            ASSERT_TRUE(step.has_value());
+            const auto* insertion = std::get_if<record_insertion>(&*step);
+            ASSERT_NE(insertion, nullptr);
+            EXPECT_EQ(insertion->table_size, table_size);
+            EXPECT_EQ(insertion->record_number, number);
+        }
+        const std::optional<sweep_step> step = sweep.next_step();
+        ASSERT_TRUE(step.has_value());
+        std::string line;
+        program_entry::report out(line);
+        print_sweep_step(out, *step);
+        const pass_result alone = run_pass(text, table_size);
+        EXPECT_EQ(std::get<pass_summary>(*step).tries, alone.tries);
+        EXPECT_EQ(line, alone.line);
+    }
+    EXPECT_FALSE(sweep.next_step());
+    EXPECT_FALSE(sweep.next_step());
 }
 
-// The records read once serve every pass: each size gives the line and the tries
-// that a pass reading the file afresh gives, and nothing after the terminating record
-// is kept.
-TEST(SweepPassState, RecordsReadOnceServeEveryPass) {
-    const std::string text = worked_example + "123456789";
-    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
-    const std::vector<key_record> records = read_records(file);
-    EXPECT_EQ(records.size(), 4U);
-    for (int size = largest_table_size; size >= smallest_table_size; --size) {
-        const auto table_size = static_cast<std::int16_t>(size);
-        std::int16_t tries = 0;
-        const std::string line =
-            printed_text([&](std::FILE* out) { tries = sweep_pass(out, records, table_size); });
-        const pass_result afresh = run_pass(text, table_size);
-        EXPECT_EQ(tries, afresh.tries) << "size " << size;
-        EXPECT_EQ(line, afresh.line) << "size " << size;
+// A pass starts from its own slots cleared: after a full table at 14, the pass at 13
+// costs what it costs alone. Slots above its size keep what the larger pass left
+// there, out of the smaller pass's reach.
+TEST(SweepRun, EachPassClearsItsOwnSlotsOnly) {
+    // 111 goes to slot 14 at size 14 and to slot 8 at size 13
+    triangle_sweep kept(records_of("1 1 1 5\n" + terminator), 14);
+    while (kept.next_step()) {
     }
+    EXPECT_EQ(kept.slot(14).key[1], 1);
+    EXPECT_EQ(kept.slot(14).data, 5);
+    for (std::int16_t slot = 1; slot <= 13; ++slot) {
+        EXPECT_EQ(kept.slot(slot).key[1], slot == 8 ? 1 : 0) << "slot " << slot;
+    }
+
+    triangle_sweep full(records_of(copies(14, "1 2 3 9\n") + terminator), 14);
+    std::vector<std::int16_t> tries;
+    while (const std::optional<sweep_step> step = full.next_step()) {
+        if (const auto* summary = std::get_if<pass_summary>(&*step)) {
+            tries.push_back(summary->tries);
+        }
+    }
+    EXPECT_EQ(tries, (std::vector<std::int16_t>{105, 104}));
+    EXPECT_EQ(run_pass("1 2 3 9\n" + terminator, 13).tries, 1) << "a new sweep starts empty";
 }
 
 // The terminating record is read in full: its data field must be there.
-TEST(SweepPassState, StopsWhenTheTerminatingRecordIsCutShort) {
-    const std::string text = "1 4 9 7\n0 0 0\n";
-    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
-    EXPECT_EQ(printed_text([&](std::FILE* out) {
-                  EXPECT_THROW(sweep_pass(out, file, 50), program_entry::fatal_error);
-              }),
-              "");
+TEST(ReadRecords, StopsWhenTheTerminatingRecordIsCutShort) {
+    field_reader::data_file file("TRIANG.DAT", bytes_of("1 4 9 7\n0 0 0\n"));
+    EXPECT_THROW(read_records(file), program_entry::fatal_error);
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 
 #include "hash_tables/triangle_hash.hpp"
 #include "pictures/tests/dot_reading.hpp"
+#include "program_entry/report.hpp"
 #include "tests/bytes_of.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <ostream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,22 +20,17 @@ using namespace pictures;
 
 namespace {
 
-// The fill of the table cell at port `port`, as written.
-std::string cell_fill(const std::string& dot, const std::string& port) {
-    const std::regex cell("PORT=\"" + port + "\"[^>]*BGCOLOR=\"([^\"]*)\"");
-    std::smatch found;
-    return std::regex_search(dot, found, cell) ? std::string(found[1]) : std::string();
-}
-
 std::string slot_port(int slot) {
     return numbered("s", slot);
 }
 
 // Every slot of a table of `size`: the slot stored in marked, the others tried shaded
 // as collisions, no other slot either.
-void expect_slot_fills(const std::string& dot, int size, const std::vector<int>& tried) {
+void expect_slot_fills(const read_picture& graph, int size, const std::vector<int>& tried) {
     for (int slot = 1; slot <= size; ++slot) {
-        const std::string fill = cell_fill(dot, slot_port(slot));
+        const read_cell cell = graph.cell_at("table", slot_port(slot));
+        ASSERT_EQ(cell.port, slot_port(slot)) << "no cell for slot " << slot;
+        const std::string& fill = cell.fill;
         if (slot == tried.back()) {
             EXPECT_EQ(fill, fill_colour(ink::marked)) << "slot " << slot;
         } else if (std::find(tried.begin(), tried.end(), slot) != tried.end()) {
@@ -52,12 +49,11 @@ bool has_text(const read_picture& graph, const std::string& id, const std::strin
 }
 
 struct probe_case {
+    const char* name;
     int entry_number;
     const char* home;        // the home slot worked out
     std::vector<int> tried;  // the slots tried, in order
-    friend void PrintTo(const probe_case& c, std::ostream* out) {
-        *out << "entry " << c.entry_number;
-    }
+    friend void PrintTo(const probe_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProbePictures : public testing::TestWithParam<probe_case> {};
@@ -74,36 +70,31 @@ TEST_P(ProbePictures, ArrowsGoToExactlyTheSlotsTried) {
     const read_picture graph = read_dot(shown.dot);
     EXPECT_TRUE(has_text(graph, "entry", c.home));
     std::vector<std::string> kinds;
+    // The arrows' ends are the ports of the table's slots, "s1" to "s5".
+    std::vector<int> arrows;
     for (const read_edge& edge : graph.edges) {
         if (edge.from == "entry") {
             kinds.push_back(edge.kind);
-        }
-    }
-    // The arrows' ends are the ports of the table's slots, read from the DOT lines.
-    std::vector<int> arrows;
-    const std::regex arrow(R"re(^"entry" -> "table":"s([0-9]+)" )re");
-    std::istringstream lines(shown.dot);
-    std::string line;
-    std::smatch found;
-    while (std::getline(lines, line)) {
-        if (std::regex_search(line, found, arrow)) {
-            arrows.push_back(std::stoi(found[1]));
+            EXPECT_EQ(edge.to, "table");
+            ASSERT_EQ(edge.to_port.rfind('s', 0), 0U) << edge.to_port;
+            arrows.push_back(std::stoi(edge.to_port.substr(1)));
         }
     }
     EXPECT_EQ(arrows, c.tried);
     std::vector<std::string> expected_kinds(c.tried.size(), "taken");
     expected_kinds.back() = "stored";
     EXPECT_EQ(kinds, expected_kinds);
-    expect_slot_fills(shown.dot, 5, c.tried);
+    expect_slot_fills(graph, 5, c.tried);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ProbePictures, testing::Values(
-    probe_case{1, "131 mod 5 + 1 = 2", {2}},
-    probe_case{2, "337 mod 5 + 1 = 3", {3}},
+    probe_case{"entry_1", 1, "131 mod 5 + 1 = 2", {2}},
+    probe_case{"entry_2", 2, "337 mod 5 + 1 = 3", {3}},
     // 852 shares its home slot with 337 and goes on to the next
-    probe_case{3, "852 mod 5 + 1 = 3", {3, 4}},
-    probe_case{4, "945 mod 5 + 1 = 1", {1}}));
+    probe_case{"entry_3", 3, "852 mod 5 + 1 = 3", {3, 4}},
+    probe_case{"entry_4", 4, "945 mod 5 + 1 = 1", {1}}),
+    case_name{});
 // clang-format on
 
 // The report beside the pictures is hash_probe's: a log line an insertion, then the
@@ -135,14 +126,16 @@ program_pictures sweep_drawn_from(const std::string& text) {
     return draw_sweep(file);
 }
 
-// What every pass of the sweep prints over `text`.
+// What hash_sweep prints over `text`: every step of its run, printed in turn.
 std::string sweep_report(const std::string& text) {
-    return printed_text([&](std::FILE* out) {
-        for (int size = largest_table_size; size >= smallest_table_size; --size) {
-            field_reader::data_file file("TRIANG.DAT", bytes_of(text));
-            sweep_pass(out, file, static_cast<std::int16_t>(size));
-        }
-    });
+    field_reader::data_file file("TRIANG.DAT", bytes_of(text));
+    hash_tables::triangle_sweep sweep(hash_tables::read_records(file));
+    std::string report;
+    program_entry::report out(report);
+    while (const std::optional<hash_tables::sweep_step> step = sweep.next_step()) {
+        hash_tables::print_sweep_step(out, *step);
+    }
+    return report;
 }
 
 const std::string worked_example = "1 4 9 7\n1 4 9 8\n2 5 1 3\n3 1 2 5\n0 0 0 0\n";
@@ -197,7 +190,7 @@ TEST_P(SweepPictures, DrawsEveryTryAndTheWrap) {
         at = numbered("try", k);
     }
     EXPECT_EQ(kinds, expected_kinds);
-    expect_slot_fills(shown.dot, c.size, c.tried);
+    expect_slot_fills(graph, c.size, c.tried);
 }
 
 // clang-format off
@@ -213,9 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepPictures, testing::Values(
     // 117 collides with it
     sweep_case{"wraps_at_13", home_slot_last, 5, 13, "116 mod 13 + 1 = 13", {13, 1}, 2},
     sweep_case{"after_the_wrap", home_slot_last, 6, 13, "117 mod 13 + 1 = 1", {1, 2}, 0}),
-    [](const testing::TestParamInfo<sweep_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name{});
 // clang-format on
 
 struct report_case {
@@ -257,9 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepReport, testing::Values(
     report_case{"no_records", "0 0 0 0\n",
                 {"table size 50: no records", "table sizes 49 down to 14",
                  "table size 13: no records"}}),
-    [](const testing::TestParamInfo<report_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name{});
 // clang-format on
 
 // Each step's report: a pass's line beside its last insertion, nothing beside the
