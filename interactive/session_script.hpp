@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+namespace interactive {
+
 // clang-format off
 enum class action_kind {
     key, keys, burst, line, eof, signal, send, stop, stty, background, resume, blink, storm
@@ -82,3 +84,5 @@ session_script read_script(std::string_view text, signal_namer signal_number);
 
 // `text` with its escapes undone. Throws script_error naming `line` for a bad escape.
 std::string decode_text(std::string_view text, int line);
+
+}  // namespace interactive
