@@ -16,13 +16,6 @@
 // after the step, from its record, by print_step. The program loops over read_key,
 // answer_key and print_step on standard output; the drawing of a session runs the same
 // answer_key and print_step with the session's keys and typed lines and a text report.
-//
-// The structure a program drives offers:
-//   empty()                whether it holds no item;
-//   remove_item()          takes the first or top item off and gives it;
-//   store_record           what its store operations give for a number they stored;
-//   invert_list()          optional, giving what it did; only a program whose keys
-//                          select invert needs it.
 #pragma once
 
 #include "interactive/console.hpp"
@@ -30,10 +23,10 @@
 #include "program_entry/program_entry.hpp"
 
 #include <cassert>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -69,11 +62,22 @@ int read_key(console& keyboard, program_entry::report& out);
 // again at once.
 std::optional<std::int16_t> read_item(number_input& numbers, program_entry::report& out);
 
+// What a structure the command loop drives offers: whether it holds no item; the
+// remove, which takes the first or top item off and gives it; and the record its
+// store operations give for a number they stored. A structure whose program's keys
+// select invert also has an invert_list, which gives what it did.
+template <class Structure>
+concept command_structure = requires(Structure& structure, const Structure& held) {
+    typename Structure::store_record;
+    { held.empty() } -> std::same_as<bool>;
+    { structure.remove_item() } -> std::same_as<std::int16_t>;
+};
+
 // One interactive program over a Structure: its name, its keys and their messages,
 // the operation that stores a new number (giving nothing when the structure cannot
 // take it), the line for a number stored (one %d) and for one that was not, its show,
 // and its good-bye.
-template <class Structure>
+template <command_structure Structure>
 struct interactive_program {
     const char* name;
     const command_table* keys;
@@ -113,7 +117,7 @@ enum class command_outcome {
 // What one command did. `item` is the number the add read (stored or not) or the item
 // the remove took; `stored` is what the store operation gave, for an add that stored
 // its number; `inverted` what invert_list gave.
-template <class Structure>
+template <command_structure Structure>
 struct command_step {
     command_code command = command_code::no_command;  // quit when no key could come
     int key = no_key;
@@ -127,7 +131,7 @@ struct command_step {
 // command and carries it out, an add reading its number from `numbers` and writing its
 // prompt to `out`. Nothing else is written.
 // REQUIRES: the structure is invertible where program.keys can select invert.
-template <class Structure>
+template <command_structure Structure>
 command_step<Structure> answer_key(const interactive_program<Structure>& program,
                                    Structure& structure, int key, number_input& numbers,
                                    program_entry::report& out) {
@@ -174,7 +178,7 @@ command_step<Structure> answer_key(const interactive_program<Structure>& program
 // Writes the lines that answer `step` to `out`: the refusal or empty message, "Not a
 // number!", the added or not-stored line, the removed item, the show (also after an
 // invert) or the good-bye. The show reads the structure as the step left it.
-template <class Structure>
+template <command_structure Structure>
 void print_step(program_entry::report& out, const interactive_program<Structure>& program,
                 const Structure& structure, const command_step<Structure>& step) {
     switch (step.outcome) {
@@ -216,7 +220,7 @@ void print_step(program_entry::report& out, const interactive_program<Structure>
 // console, makes the program's structure, then reads a key, answers it and writes the
 // answer until quit (or the end of the keys). The structure's destructor releases what
 // it holds, also when the loop ends by an exception.
-template <class Structure>
+template <command_structure Structure>
 void run_command_loop(const interactive_program<Structure>& program, program_entry::report& out) {
     console keyboard;
     Structure structure;

@@ -533,6 +533,7 @@ console::console() : reader_(std::make_unique<reader>()) {
     struct sigaction stop_action {};
     if (sigaction(SIGTSTP, nullptr, &stop_action) == 0 && stop_action.sa_handler == SIG_DFL) {
         reader_->stop_requests = open_stop_requests();
+        // cppcheck-suppress knownConditionTrueFalse ; always true only without signalfd
         if (reader_->stop_requests < 0) {
             install_handler(SIGTSTP);
         }

@@ -31,7 +31,11 @@ std::string console_calls;       // k for a key_read, l for a number's source
 
 namespace interactive {
 
+// The console of a test: the codes still to deliver, the record of its calls, and the
+// numbers the add reads.
 struct console::reader {
+    std::vector<int>& codes = pending_codes;
+    std::string& calls = console_calls;
     text_source numbers{"1\n2\n3\n4\n"};
 };
 
@@ -40,17 +44,17 @@ console::console() : reader_(std::make_unique<reader>()) {}
 console::~console() = default;
 
 int console::key_read() {
-    console_calls += 'k';
-    if (pending_codes.empty()) {
+    reader_->calls += 'k';
+    if (reader_->codes.empty()) {
         return no_key;
     }
-    const int code = pending_codes.front();
-    pending_codes.erase(pending_codes.begin());
+    const int code = reader_->codes.front();
+    reader_->codes.erase(reader_->codes.begin());
     return code;
 }
 
 character_source& console::source_for_number() {
-    console_calls += 'l';
+    reader_->calls += 'l';
     return reader_->numbers;
 }
 
@@ -81,9 +85,10 @@ public:
         --items_;
         return 0;
     }
+    // Gives how many inverts ran so far, this one included.
     int invert_list() {
         performed += 'i';
-        return 0;
+        return ++inversions_;
     }
 
 private:
@@ -91,6 +96,7 @@ private:
     // virtual call, and GCC 12 warns (-Warray-bounds) when the object is too small to
     // hold the table pointer that such a call would read.
     std::size_t items_ = 0;
+    int inversions_ = 0;
 };
 
 void show_recorded(program_entry::report& /*out*/, const recording_structure& /*structure*/) {
