@@ -1,19 +1,36 @@
-// The command loop of the interactive programs: one key a command, the main loop that
-// carries the commands out, and the add step that reads a new number and stores it.
+// The command loop of the interactive programs: one key a command, the step that
+// carries a command out on the program's structure and says what it did, the lines
+// that answer it, and the main loop that repeats them.
 //
-// Each program brings its own key table and messages (command_table) and its actions
-// (command_actions); this module holds no program's keys. A key selects a command only
-// as the exact byte of its binding, so capitals and control bytes are refused unless a
-// table lists them. The key bound to remove selects it only while the structure holds
-// an item: on an empty structure the loop answers it with the table's empty message
-// and prompts again, so a remove action never runs on an empty structure. When no key
-// can come the loop ends as if quit had been chosen.
+// Each program is a row (interactive_program, command_tables.hpp has the four): its
+// structure, its key table and messages, the operation that stores a new number, its
+// show, and the lines of its dialogue. This module holds no program's keys. A key
+// selects a command only as the exact byte of its binding, so capitals and control
+// bytes are refused unless a table lists them. The key bound to remove selects it only
+// while the structure holds an item: on an empty structure the answer is the table's
+// empty message, so a remove never runs on an empty structure. When no key can come
+// the loop ends as if quit had been chosen.
+//
+// A step writes only the prompt of the number it reads ("   New item:  ", which must
+// show before the number is typed); everything else that answers a command is written
+// after the step, from its record, by print_step. The program loops over read_key,
+// answer_key and print_step on standard output; the drawing of a session runs the same
+// answer_key and print_step with the session's keys and typed lines and a text report.
 #pragma once
 
+#include "interactive/console.hpp"
+#include "interactive/number_scan.hpp"
+#include "program_entry/program_entry.hpp"
+
+#include <cassert>
+#include <concepts>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <span>
+#include <utility>
+#include <variant>
+
+namespace interactive {
 
 enum class command_code { invert, add, remove, quit, show, no_command };
 
@@ -31,77 +48,197 @@ struct command_table {
 // The command that `key` selects in `table`, or no_command. Emptiness is not looked at.
 command_code command_for_key(const command_table& table, int key);
 
-// Writes "Command:  " to standard output, reads one key with key_read and ends the
-// prompt line, then returns the key, or no_key when none can come. Standard output
-// that cannot be written ends the program with fatal_error, before a key is awaited
-// for a prompt nobody sees.
-int read_key();
+// Writes "Command:  " to `out`, reads one key with key_read and ends the prompt line,
+// then gives the key, or no_key when none can come. Standard output that cannot be
+// written ends the program with fatal_error, before a key is awaited for a prompt
+// nobody sees.
+int read_key(console& keyboard, program_entry::report& out);
 
-// What one command did: the command that ran (quit when no key could come), whether it
-// changed the structure (a number stored, an item removed, the list inverted), and the
-// item it stored or removed.
+// read_item: asks `numbers` for the source of the next number (a console gives the
+// terminal its line mode then), writes "   New item:  " to `out` and scans one number
+// from that source (scan_integer). When no number comes it discards the rest of the
+// line that stopped the scan and gives nothing. The end of the input is not kept: on a
+// terminal the next call reads a new line, on a file that has ended it meets the end
+// again at once.
+std::optional<std::int16_t> read_item(number_input& numbers, program_entry::report& out);
+
+// What a structure the command loop drives offers: whether it holds no item; the
+// remove, which takes the first or top item off and gives it; and the record its
+// store operations give for a number they stored. A structure whose program's keys
+// select invert also has an invert_list, which gives what it did.
+template <class Structure>
+concept command_structure = requires(Structure& structure, const Structure& held) {
+    typename Structure::store_record;
+    { held.empty() } -> std::same_as<bool>;
+    { structure.remove_item() } -> std::same_as<std::int16_t>;
+};
+
+// One interactive program over a Structure: its name, its keys and their messages,
+// the operation that stores a new number (giving nothing when the structure cannot
+// take it), the line for a number stored (one %d) and for one that was not, its show,
+// and its good-bye.
+template <command_structure Structure>
+struct interactive_program {
+    const char* name;
+    const command_table* keys;
+    std::optional<typename Structure::store_record> (Structure::*store)(std::int16_t new_item);
+    const char* added_format;
+    const char* not_stored_message;
+    void (*show)(program_entry::report& out, const Structure& structure);
+    const char* good_bye;
+};
+
+// Whether a structure can be inverted, and what its invert_list gives (nothing where
+// it has none).
+template <class Structure>
+concept invertible = requires(Structure& structure) {
+    structure.invert_list();
+};
+
+template <class Structure>
+struct inversion_of {
+    using type = std::monostate;
+};
+
+template <invertible Structure>
+struct inversion_of<Structure> {
+    using type = decltype(std::declval<Structure&>().invert_list());
+};
+
+// How a command ended: done, or answered without changing the structure.
+enum class command_outcome {
+    done,               // the command ran (for quit: the loop ends)
+    key_refused,        // the key selects no command
+    nothing_to_remove,  // remove on an empty structure; no remove ran
+    not_a_number,       // add: no number came
+    not_stored,         // add: the structure could not take the number
+};
+
+// What one command did. `item` is the number the add read (stored or not) or the item
+// the remove took; `stored` is what the store operation gave, for an add that stored
+// its number; `inverted` what invert_list gave.
+template <command_structure Structure>
 struct command_step {
-    command_code command = command_code::no_command;
-    bool changed = false;
+    command_code command = command_code::no_command;  // quit when no key could come
+    int key = no_key;
+    command_outcome outcome = command_outcome::done;
     std::int16_t item = 0;
+    typename Structure::store_record stored{};
+    typename inversion_of<Structure>::type inverted{};
 };
 
-// What one program does for each command, built with designated initializers; an
-// action the program does not have stays none. Every action writes its dialogue to
-// `out`.
-struct command_actions {
-    const command_table* keys = nullptr;
-    bool (*structure_empty)() = nullptr;
-    // The add: a number that was read goes to store, which gives false when the
-    // structure cannot take it (it is then unchanged). A stored number is reported
-    // with added_format (one %d), one that was not with full_message.
-    bool (*store)(std::int16_t) = nullptr;
-    const char* added_format = "";
-    const char* full_message = "";
-    // Reports the item it takes and gives it; only ever run on a structure that holds
-    // an item.
-    std::int16_t (*remove)(std::FILE* out) = nullptr;
-    void (*show)(std::FILE* out) = nullptr;
-    void (*invert)(std::FILE* out) = nullptr;  // none where the key table has no invert
-    const char* good_bye = "";                 // written for quit
-    void (*release)() = nullptr;  // releases what the structure still holds; none if nothing
-};
+// Answers one key as the main loop does (no_key is quit) on `structure`: chooses the
+// command and carries it out, an add reading its number from `numbers` and writing its
+// prompt to `out`. Nothing else is written.
+// REQUIRES: the structure is invertible where program.keys can select invert.
+template <command_structure Structure>
+command_step<Structure> answer_key(const interactive_program<Structure>& program,
+                                   Structure& structure, int key, number_input& numbers,
+                                   program_entry::report& out) {
+    command_step<Structure> step;
+    step.key = key;
+    step.command = key == no_key ? command_code::quit : command_for_key(*program.keys, key);
+    switch (step.command) {
+    case command_code::add:
+        if (const std::optional<std::int16_t> new_item = read_item(numbers, out)) {
+            step.item = *new_item;
+            if (const auto stored = (structure.*program.store)(*new_item)) {
+                step.stored = *stored;
+            } else {
+                step.outcome = command_outcome::not_stored;
+            }
+        } else {
+            step.outcome = command_outcome::not_a_number;
+        }
+        break;
+    case command_code::remove:
+        if (structure.empty()) {
+            step.outcome = command_outcome::nothing_to_remove;
+        } else {
+            step.item = structure.remove_item();
+        }
+        break;
+    case command_code::invert:
+        if constexpr (invertible<Structure>) {
+            step.inverted = structure.invert_list();
+        } else {
+            assert(false && "a key table selects invert for a structure that has none");
+        }
+        break;
+    case command_code::no_command:
+        step.outcome = command_outcome::key_refused;
+        break;
+    case command_code::show:
+    case command_code::quit:
+        break;
+    }
+    return step;
+}
 
-// The main loop of an interactive program: opens the console, then reads a key and
-// answers it (answer_key, on standard input and output) until quit (or the end of the
-// keys), and releases what is left, also when the loop ends by an exception.
-// REQUIRES: keys, structure_empty, store, added_format, full_message, remove, show and
-// good_bye are set, and invert is set when the key table can select it.
-void run_command_loop(const command_actions& actions);
+// Writes the lines that answer `step` to `out`: the refusal or empty message, "Not a
+// number!", the added or not-stored line, the removed item, the show (also after an
+// invert) or the good-bye. The show reads the structure as the step left it.
+template <command_structure Structure>
+void print_step(program_entry::report& out, const interactive_program<Structure>& program,
+                const Structure& structure, const command_step<Structure>& step) {
+    switch (step.outcome) {
+    case command_outcome::key_refused:
+        out.print(program.keys->refusal_message, step.key);
+        return;
+    case command_outcome::nothing_to_remove:
+        out.print("%s", program.keys->empty_message);
+        return;
+    case command_outcome::not_a_number:
+        out.print("   Not a number!\n");
+        return;
+    case command_outcome::not_stored:
+        out.print("%s", program.not_stored_message);
+        return;
+    case command_outcome::done:
+        break;
+    }
+    switch (step.command) {
+    case command_code::add:
+        out.print(program.added_format, step.item);
+        break;
+    case command_code::remove:
+        out.print("   Item %d removed;\n", step.item);
+        break;
+    case command_code::show:
+    case command_code::invert:
+        program.show(out, structure);
+        break;
+    case command_code::quit:
+        out.print("%s", program.good_bye);
+        break;
+    case command_code::no_command:
+        break;
+    }
+}
 
-// Answers one key as the main loop does: no_key is quit. The key bound to remove
-// selects it only while the structure holds an item: on an empty structure the answer
-// is the table's empty message and nothing runs. A key that selects nothing is
-// answered with the refusal message. Any other command is carried out. The answers go
-// to `out`, and an add reads its number from `in`.
-// REQUIRES: what run_command_loop requires of `actions`.
-command_step answer_key(const command_actions& actions, int key, std::FILE* in, std::FILE* out);
+// The main loop of an interactive program, on `out` (standard output): opens the
+// console, makes the program's structure, then reads a key, answers it and writes the
+// answer until quit (or the end of the keys). The structure's destructor releases what
+// it holds, also when the loop ends by an exception.
+template <command_structure Structure>
+void run_command_loop(const interactive_program<Structure>& program, program_entry::report& out) {
+    console keyboard;
+    Structure structure;
+    command_code current_command = command_code::no_command;
+    while (current_command != command_code::quit) {
+        const int key = read_key(keyboard, out);
+        const command_step<Structure> step = answer_key(program, structure, key, keyboard, out);
+        print_step(out, program, structure, step);
+        current_command = step.command;
+    }
+}
 
-// Carries out one command that answer_key chose: the add step (numbers from `in`),
-// remove, show, invert, or the good-bye text for quit, each writing to `out`;
-// no_command does nothing.
-// REQUIRES: what run_command_loop requires of `actions`; remove only on a structure
-// that holds an item, as answer_key makes sure.
-command_step carry_out_command(const command_actions& actions, command_code command, std::FILE* in,
-                               std::FILE* out);
+// An interactive program's entry: runs its command loop through run_program on
+// standard output and gives the exit status.
+template <const auto& program>
+int run_interactive_program() {
+    return program_entry::run_program(
+        program.name, [](program_entry::report& out) { run_command_loop(program, out); });
+}
 
-// The add command: read_item from `in`; a number that comes is handed to
-// actions.store and reported on `out`. Gives the number stored; nothing when no number
-// came or the structure could not take it.
-// REQUIRES: actions.store, added_format and full_message are set; `in` and `out` are
-// open streams.
-std::optional<std::int16_t> add_item(const command_actions& actions, std::FILE* in, std::FILE* out);
-
-// Gives the console its line mode for the number (console_line_mode), writes
-// "   New item:  " to `out` and scans one number from `in` (scan_integer), or from the
-// console's reader of typed lines when `in` is standard input typed at the terminal.
-// When no number comes it discards the rest of the line that stopped the scan, writes
-// "   Not a number!\n" and gives nothing. The end of `in` is not kept: on a terminal the
-// next call reads a new line, on a file that has ended it meets the end again at once.
-// REQUIRES: `in` and `out` are open streams.
-std::optional<std::int16_t> read_item(std::FILE* in, std::FILE* out);
+}  // namespace interactive

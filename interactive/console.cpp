@@ -16,6 +16,15 @@
 // Elsewhere a handler gives the terminal back and raises SIGTSTP again; raising a
 // stop discards a pending continue, so one that comes while that raise is under way
 // is lost, and the program stays stopped until it is continued once more.
+//
+// What the handlers and the restore at exit reach is kept here, for the process: the
+// terminal, the user's settings, the settings of single-key mode and the two flags
+// that say whether it is on and whether its settings are stale. They run at any point,
+// after the console object is gone too (exit, a signal during the last good-bye), so
+// none of it can live in the object. The object (console::reader) holds what only the
+// main path reads: whether numbers are typed at the terminal, the descriptor that
+// reports a pending stop, the keys that arrived behind a typed number's line and the
+// reader of those lines.
 #include "interactive/console.hpp"
 
 #include <cerrno>
@@ -31,6 +40,7 @@
 #include <sys/signalfd.h>
 #endif
 
+namespace interactive {
 namespace {
 
 // The controlling terminal (-1: none); opened once, read by every key_read and handler.
@@ -45,13 +55,6 @@ volatile std::sig_atomic_t single_key_active = 0;
 // user can change them).
 termios single_key_settings{};
 volatile std::sig_atomic_t single_key_settings_stale = 1;
-// True when standard input is the terminal itself, so that numbers are typed as lines
-// there.
-bool numbers_typed = false;
-// A descriptor that is readable while SIGTSTP is pending, which it is then kept blocked
-// for (see the top); -1 where stops go through give_terminal_back_for instead.
-int stop_requests = -1;
-
 // Every signal that can be blocked, less the two that stop a process of a background
 // job touching its terminal: those must keep stopping it before a change of settings
 // is made, so that a program continued in the background never takes the terminal
@@ -244,8 +247,8 @@ void carry_out_stop() {
 }
 
 // Waits until `descriptor` can be read (or has hung up, or fails: the read then says
-// so), carrying out every stop that is asked for meanwhile.
-void wait_for_input(int descriptor) {
+// so), carrying out every stop that `stop_requests` reports meanwhile (-1: none does).
+void wait_for_input(int descriptor, int stop_requests) {
     for (;;) {
         pollfd waits[2] = {{descriptor, POLLIN, 0}, {stop_requests, POLLIN, 0}};
         const nfds_t count = stop_requests >= 0 ? 2 : 1;
@@ -276,8 +279,8 @@ bool input_waiting(int descriptor) {
 // Reads up to `size` bytes from `descriptor` into `into` once wait_for_input lets it;
 // 0 at the end of the input (a Ctrl-D at the start of a line, or a hang-up) or on a
 // failure.
-std::size_t read_bytes(int descriptor, unsigned char* into, std::size_t size) {
-    wait_for_input(descriptor);
+std::size_t read_bytes(int descriptor, int stop_requests, unsigned char* into, std::size_t size) {
+    wait_for_input(descriptor, stop_requests);
     ssize_t count = 0;
     do {
         count = read(descriptor, into, size);
@@ -289,18 +292,31 @@ std::size_t read_bytes(int descriptor, unsigned char* into, std::size_t size) {
 // key_read before anything more is read from the terminal. Only a key typed in the
 // instant the user's settings came back, or settings without line editing, can land
 // here.
-unsigned char keys_ahead[4096];
-std::size_t keys_ahead_next = 0;
-std::size_t keys_ahead_count = 0;
+class keys_typed_ahead {
+public:
+    void keep(const unsigned char* first, const unsigned char* last) {
+        if (next_ == count_) {
+            next_ = count_ = 0;
+        }
+        while (first != last && count_ < sizeof keys_) {
+            keys_[count_++] = *first++;
+        }
+    }
 
-void keep_as_keys(const unsigned char* first, const unsigned char* last) {
-    if (keys_ahead_next == keys_ahead_count) {
-        keys_ahead_next = keys_ahead_count = 0;
+    // Gives the next key kept into `key`; false when none is left.
+    bool take(unsigned char& key) {
+        if (next_ == count_) {
+            return false;
+        }
+        key = keys_[next_++];
+        return true;
     }
-    while (first != last && keys_ahead_count < sizeof keys_ahead) {
-        keys_ahead[keys_ahead_count++] = *first++;
-    }
-}
+
+private:
+    unsigned char keys_[4096] = {};
+    std::size_t next_ = 0;
+    std::size_t count_ = 0;
+};
 
 bool is_line_end(unsigned char byte) {
     return byte == '\r' || byte == '\n';
@@ -322,6 +338,10 @@ bool is_blank(unsigned char byte) {
 // what follows a number on its line is there for the next number.
 class typed_lines final : public character_source {
 public:
+    // `stop_requests` is read at every wait, as the console sets it up.
+    typed_lines(keys_typed_ahead& keys_ahead, const int& stop_requests)
+        : keys_ahead_(keys_ahead), stop_requests_(stop_requests) {}
+
     int next() override {
         if (next_ == count_ && !at_end_) {
             read_lines();
@@ -353,8 +373,8 @@ private:
             if (!typed_ahead && single_key_active != 0) {
                 leave_single_key_mode();
             }
-            const std::size_t count =
-                read_bytes(STDIN_FILENO, from, typed_ahead ? 1 : sizeof line_ - count_);
+            const std::size_t count = read_bytes(STDIN_FILENO, stop_requests_, from,
+                                                 typed_ahead ? 1 : sizeof line_ - count_);
             if (count == 0) {
                 at_end_ = count_ == 0;
                 return_to_single_key_mode();
@@ -385,12 +405,14 @@ private:
                 count_ += count;
                 continue;
             }
-            keep_as_keys(line_end + 1, end);
+            keys_ahead_.keep(line_end + 1, end);
             count_ = static_cast<std::size_t>(line_end + 1 - line_);
             return;
         }
     }
 
+    keys_typed_ahead& keys_ahead_;
+    const int& stop_requests_;
     // A typed line is at most what the kernel's line editing holds, 4095 bytes and
     // its end; a longer one is read in pieces.
     unsigned char line_[4096] = {};
@@ -398,8 +420,6 @@ private:
     std::size_t count_ = 0;
     bool at_end_ = false;
 };
-
-typed_lines typed_numbers;
 
 // True when `descriptor` is the controlling terminal: a terminal tells its foreground
 // process group only to a process whose controlling terminal it is.
@@ -440,12 +460,12 @@ int open_terminal() {
     return above_standard_streams(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
 }
 
-// Keeps SIGTSTP blocked and opens stop_requests where the system has signalfd; leaves
-// both as they were (-1) where it has not, or where the descriptor does not report the
-// program's signals, as under an emulator (qemu-user) or valgrind, which take every
-// signal themselves: a SIGTSTP raised here must show on it, and reading it there
-// takes that signal away again.
-void open_stop_requests() {
+// Keeps SIGTSTP blocked and gives a descriptor that is readable while SIGTSTP is
+// pending, where the system has signalfd; leaves SIGTSTP as it was and gives -1 where
+// it has not, or where the descriptor does not report the program's signals, as under
+// an emulator (qemu-user) or valgrind, which take every signal themselves: a SIGTSTP
+// raised here must show on it, and reading it there takes that signal away again.
+int open_stop_requests() {
 #ifdef __linux__
     sigset_t stop_signal;
     sigemptyset(&stop_signal);
@@ -458,8 +478,7 @@ void open_stop_requests() {
         raise(SIGTSTP);
         signalfd_siginfo raised{};
         if (input_waiting(requests) && read(requests, &raised, sizeof raised) == sizeof raised) {
-            stop_requests = requests;
-            return;
+            return requests;
         }
         close(requests);
     }
@@ -472,11 +491,26 @@ void open_stop_requests() {
     sigaction(SIGTSTP, &found, nullptr);
     sigprocmask(SIG_SETMASK, &previous, nullptr);
 #endif
+    return -1;
 }
 
 }  // namespace
 
-void console_open() {
+// What the console reads for the main path alone.
+struct console::reader {
+    // True when standard input is the terminal itself, so that numbers are typed as
+    // lines there.
+    bool numbers_typed = false;
+    // A descriptor that is readable while SIGTSTP is pending, which it is then kept
+    // blocked for (see the top); -1 where stops go through give_terminal_back_for
+    // instead.
+    int stop_requests = -1;
+    keys_typed_ahead keys_ahead;
+    typed_lines typed_numbers{keys_ahead, stop_requests};
+    stream_source standard_input{stdin};
+};
+
+console::console() : reader_(std::make_unique<reader>()) {
     if (isatty(STDOUT_FILENO) != 0) {
         std::setvbuf(stdout, nullptr, _IONBF, 0);
     }
@@ -484,7 +518,7 @@ void console_open() {
     if (terminal < 0) {
         return;
     }
-    numbers_typed = isatty(STDIN_FILENO) != 0 && is_controlling_terminal(STDIN_FILENO);
+    reader_->numbers_typed = isatty(STDIN_FILENO) != 0 && is_controlling_terminal(STDIN_FILENO);
     for (const int signal_number : ending_signals) {
         install_handler(signal_number);
     }
@@ -498,22 +532,31 @@ void console_open() {
     // ignored SIGTSTP stays ignored.
     struct sigaction stop_action {};
     if (sigaction(SIGTSTP, nullptr, &stop_action) == 0 && stop_action.sa_handler == SIG_DFL) {
-        open_stop_requests();
-        if (stop_requests < 0) {
+        reader_->stop_requests = open_stop_requests();
+        // cppcheck-suppress knownConditionTrueFalse ; always true only without signalfd
+        if (reader_->stop_requests < 0) {
             install_handler(SIGTSTP);
         }
     }
     std::atexit(give_terminal_back_at_exit);
 }
 
-int key_read() {
+// SIGTSTP stays blocked to the end, as it was while the console read: a stop asked for
+// from now on is discarded when the program ends, as one asked for during the last
+// good-bye always was.
+console::~console() {
+    if (reader_->stop_requests >= 0) {
+        close(reader_->stop_requests);
+    }
+}
+
+int console::key_read() {
     if (terminal < 0 || !enter_single_key_mode()) {
         return no_key;
     }
     unsigned char key = 0;
-    if (keys_ahead_next < keys_ahead_count) {
-        key = keys_ahead[keys_ahead_next++];
-    } else if (read_bytes(terminal, &key, 1) == 0) {
+    if (!reader_->keys_ahead.take(key) &&
+        read_bytes(terminal, reader_->stop_requests, &key, 1) == 0) {
         return no_key;  // end of input (hung up) or a failing terminal
     }
     // The echo goes to the terminal only; a failed echo changes nothing for the key.
@@ -521,9 +564,11 @@ int key_read() {
     return key;
 }
 
-character_source* console_line_mode(const std::FILE* in) {
-    if (terminal >= 0 && numbers_typed && in == stdin) {
-        return &typed_numbers;
+character_source& console::source_for_number() {
+    if (terminal >= 0 && reader_->numbers_typed) {
+        return reader_->typed_numbers;
     }
-    return nullptr;
+    return reader_->standard_input;
 }
+
+}  // namespace interactive

@@ -27,32 +27,50 @@
 
 #include "interactive/number_scan.hpp"
 
-#include <cstdio>
+#include <memory>
+
+namespace interactive {
 
 // key_read's result when no key can come: there is no console, or it has hung up or
 // fails.
 inline constexpr int no_key = -1;
 
-// Prepares the console; call once, before anything is printed. Makes standard output
-// unbuffered when it is a terminal and gets ready to read keys. Cannot fail: without a
-// console, key_read yields no_key.
-void console_open();
+// The console of one run of a command loop. A program makes one, before anything is
+// printed, and reads its keys and typed numbers through it. The terminal's state that
+// the handlers of signals and the restore at exit must reach (the terminal, the user's
+// settings and whether single-key mode is on) is the process's and stays set up until
+// the program ends; the object holds the rest: whether numbers are typed, the keys
+// that arrived behind a typed number's line and the reader of those lines.
+class console final : public number_input {
+public:
+    // Makes standard output unbuffered when it is a terminal and gets ready to read
+    // keys. Cannot fail: without a console, key_read yields no_key.
+    console();
+    ~console();
+    console(const console&) = delete;
+    console& operator=(const console&) = delete;
 
-// Waits for one key without line editing or Enter, then writes the key's byte to the
-// console as its echo (not to standard output) and yields its code, 0 to 255; or
-// no_key (always before console_open). Takes single-key mode if the console is not in
-// it yet, and leaves it on when it returns.
-int key_read();
+    // Waits for one key without line editing or Enter, then writes the key's byte to
+    // the console as its echo (not to standard output) and yields its code, 0 to 255;
+    // or no_key. Takes single-key mode if the console is not in it yet, and leaves it
+    // on when it returns.
+    int key_read();
 
-// Call before a number is read from `in`. When `in` is standard input and standard
-// input is the terminal the keys come from (the user types the number), gives the
-// source the number is to be scanned from: the console's reader of the lines typed
-// there, which first takes what was typed ahead, then gives the user's settings back
-// for the rest of the line, with their line editing and echo, and takes single-key
-// mode again as soon as the line's end has been read. It reads no further than the
-// line's end, so what arrives after it stays keys; the rest of the line after a
-// number stays for the next number. Otherwise gives nullptr, and the number is read
-// from `in` itself; when the numbers come from a file or a pipe, single-key mode stays
-// on, so that keys typed meanwhile stay keys. Cannot fail; gives nullptr without a
-// console.
-character_source* console_line_mode(const std::FILE* in);
+    // Call before a number is read, right before its prompt is written; gives the
+    // source the number is to be scanned from. When standard input is the terminal
+    // the keys come from (the user types the number), that is the console's reader of
+    // the lines typed there, which first takes what was typed ahead, then gives the
+    // user's settings back for the rest of the line, with their line editing and
+    // echo, and takes single-key mode again as soon as the line's end has been read.
+    // It reads no further than the line's end, so what arrives after it stays keys;
+    // the rest of the line after a number stays for the next number. Otherwise it is
+    // standard input itself; when the numbers come from a file or a pipe, single-key
+    // mode stays on, so that keys typed meanwhile stay keys.
+    character_source& source_for_number() override;
+
+private:
+    struct reader;
+    std::unique_ptr<reader> reader_;
+};
+
+}  // namespace interactive

@@ -13,13 +13,17 @@
 // key events and are read in turn, all but Ctrl-C: with processed input on (the
 // console's usual mode) the console turns it into a signal that ends the program as it
 // arrives. Single-key mode here is processed input off: key_read takes it, keeping
-// the rest of the user's input mode, and it stays on until console_line_mode gives the
+// the rest of the user's input mode, and it stays on until source_for_number gives the
 // user's mode back for a number typed at the console, or the program ends (a restore
 // registered for exit). _getch sets a mode of its own while it waits and puts back the
 // one it found.
 //
 // With no console (a program started with its standard streams redirected and no
 // console attached), CONIN$ cannot be opened and key_read yields no_key.
+//
+// The restore at exit reaches the console input, the user's mode and whether
+// single-key mode is on, so those are kept here for the process; the object
+// (console::reader) holds whether numbers are typed and standard input as their source.
 #include "interactive/console.hpp"
 
 #include <cstdio>
@@ -29,6 +33,7 @@
 #include <io.h>
 #include <windows.h>
 
+namespace interactive {
 namespace {
 
 // The console input, kept open for its mode; INVALID_HANDLE_VALUE without a console.
@@ -36,7 +41,6 @@ HANDLE console_input = INVALID_HANDLE_VALUE;
 // The user's input mode, given back for a number and at the end.
 DWORD users_mode = 0;
 bool single_key_active = false;  // the console holds users_mode less processed input
-bool numbers_typed = false;      // standard input is the console: numbers are typed
 
 // The console input when it can be opened and is a console, else INVALID_HANDLE_VALUE.
 HANDLE open_console_input() {
@@ -78,7 +82,12 @@ extern "C" void give_console_back_at_exit() {
 
 }  // namespace
 
-void console_open() {
+struct console::reader {
+    bool numbers_typed = false;  // standard input is the console: numbers are typed
+    stream_source standard_input{stdin};
+};
+
+console::console() : reader_(std::make_unique<reader>()) {
     if (_isatty(_fileno(stdout)) != 0) {
         std::setvbuf(stdout, nullptr, _IONBF, 0);
     }
@@ -86,11 +95,13 @@ void console_open() {
     if (console_input == INVALID_HANDLE_VALUE) {
         return;
     }
-    numbers_typed = _isatty(_fileno(stdin)) != 0;
+    reader_->numbers_typed = _isatty(_fileno(stdin)) != 0;
     std::atexit(give_console_back_at_exit);
 }
 
-int key_read() {
+console::~console() = default;
+
+int console::key_read() {
     if (console_input == INVALID_HANDLE_VALUE) {
         return no_key;
     }
@@ -103,9 +114,11 @@ int key_read() {
     return key;
 }
 
-character_source* console_line_mode(const std::FILE* /*in*/) {
-    if (console_input != INVALID_HANDLE_VALUE && numbers_typed) {
+character_source& console::source_for_number() {
+    if (console_input != INVALID_HANDLE_VALUE && reader_->numbers_typed) {
         leave_single_key_mode();
     }
-    return nullptr;
+    return reader_->standard_input;
 }
+
+}  // namespace interactive

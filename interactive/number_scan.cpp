@@ -1,7 +1,6 @@
 #include "interactive/number_scan.hpp"
 
-#include <cassert>
-
+namespace interactive {
 namespace {
 
 // The white space of the C locale, which "%d" skips.
@@ -49,8 +48,4 @@ std::optional<std::int16_t> scan_integer(character_source& in) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
-std::optional<std::int16_t> scan_integer(std::FILE* in) {
-    assert(in != nullptr);
-    stream_source source(in);
-    return scan_integer(source);
-}
+}  // namespace interactive

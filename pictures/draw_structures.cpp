@@ -8,7 +8,8 @@
 // from its Data file in the current folder (the bundled samples), from its built-in
 // data, or, for an interactive program, from the keys and typed lines of a terminal
 // session's script (its key and line actions, read by
-// interactive/tests/session_script.hpp).
+// interactive/session_script.hpp), the lines read by the add steps as the program
+// reads standard input.
 // Writes into FOLDER:
 //   PROGRAM-NN.dot      one Graphviz description a picture, NN counting from 01;
 //   PROGRAM-NN.printed  what the program printed for that picture's step;
@@ -19,8 +20,6 @@
 //   PROGRAM.report      the report a line at a time, each line after the number of
 //                       the picture whose step printed its first byte (0: after the
 //                       last picture) and a tab;
-//   PROGRAM.typed       a session's typed lines, which the add steps read as the
-//                       program reads standard input;
 //   PROGRAM.pictures    last, one line a picture: "PROGRAM-NN", the parts it shows,
 //                       the caption and the description, apart by tabs.
 // Every file is written aside and renamed into place, so each is whole or not there.
@@ -33,7 +32,7 @@
 // libexec/, not bin/): it is not one of the programs. Every failure ends with one line
 // on standard error and status 1, as in the programs, and under PROGRAM's name once
 // PROGRAM is one it draws.
-#include "interactive/tests/session_script.hpp"
+#include "interactive/session_script.hpp"
 #include "pictures/program_drawing.hpp"
 #include "program_entry/program_entry.hpp"
 
@@ -106,9 +105,9 @@ int any_signal(const std::string& /*name*/) {
 }
 
 // The keys and typed lines of the session script at `path`, read by the one reader of
-// the script language (interactive/tests/session_script.hpp). Only key and line
+// the script language (interactive/session_script.hpp). Only key and line
 // actions are drawn; any other line fails, naming it.
-session_input read_session(const std::string& path, std::string& typed_text) {
+session_input read_session(const std::string& path) {
     std::string text;
     {
         const open_file stream = open_or_fail(path, "rb");
@@ -121,10 +120,10 @@ session_input read_session(const std::string& path, std::string& typed_text) {
             throw program_entry::fatal_error(path, "cannot read");
         }
     }
-    session_script script;
+    interactive::session_script script;
     try {
-        script = read_script(text, any_signal);
-    } catch (const script_error& error) {
+        script = interactive::read_script(text, any_signal);
+    } catch (const interactive::script_error& error) {
         throw program_entry::fatal_error(path + ":" + std::to_string(error.line()), error.why());
     }
     const auto refuse = [&](int line, const std::string& written) {
@@ -136,11 +135,11 @@ session_input read_session(const std::string& path, std::string& typed_text) {
         throw refuse(script.set_up.front().number, script.set_up.front().written);
     }
     session_input session;
-    for (const action& next : script.actions) {
-        if (next.kind == action_kind::key) {
+    for (const interactive::action& next : script.actions) {
+        if (next.kind == interactive::action_kind::key) {
             session.keys += next.text;
-        } else if (next.kind == action_kind::line) {
-            typed_text += next.text + "\n";
+        } else if (next.kind == interactive::action_kind::line) {
+            session.typed_lines += next.text + "\n";
         } else {
             throw refuse(next.script_line, next.written);
         }
@@ -211,13 +210,8 @@ void draw(program_entry::report& /*out*/) {
                                              : "a report program takes no session script");
     }
     session_input session;
-    open_file typed_lines;
     if (argument_count == 4) {
-        std::string typed_text;
-        session = read_session(arguments[3], typed_text);
-        write_file(stem + ".typed", typed_text);
-        typed_lines = open_or_fail(stem + ".typed", "rb");
-        session.typed_lines = typed_lines.get();
+        session = read_session(arguments[3]);
     }
 
     session.own_data = own_data;

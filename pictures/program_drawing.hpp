@@ -15,12 +15,12 @@
 namespace pictures {
 
 // What the drawing of an interactive program is fed: the keys of its session and the
-// stream of the session's typed lines, which the add steps read as the program reads
-// standard input. A report program's drawing reads its Data file, if it has one, from
-// the current folder and ignores these.
+// text of the session's typed lines, each with its line end, which the add steps read
+// as the program reads standard input. A report program's drawing reads its Data file,
+// if it has one, from the current folder and ignores these.
 struct session_input {
     std::string keys;
-    std::FILE* typed_lines = nullptr;
+    std::string typed_lines = {};
     // True when the data are a reader's own (structure_pictures): a drawing then adds no
     // example of the manual and speaks of no bundled sample.
     bool own_data = false;

@@ -1,12 +1,13 @@
 // The pictures of the four interactive programs: the list or the stack after each
 // command of a session, each command answered by the program's own step (answer_key,
-// over linked_actions or array_stack_actions), its add reading each number from the
-// session's typed lines as the program reads standard input. The pictures are the
-// steps of the session; each carries what its command printed, and the good-bye goes
-// after the last. q ends the session, as does the end of its keys.
+// over the program's row of interactive/command_tables.hpp), its add reading each
+// number from the session's typed lines as the program reads standard input. The
+// pictures are the steps of the session; each carries the lines that answered its
+// command (print_step), and the good-bye goes after the last. q ends the session, as
+// does the end of its keys.
 #pragma once
 
-#include "interactive/linked_program.hpp"
+#include "interactive/command_tables.hpp"
 #include "pictures/program_drawing.hpp"
 
 namespace pictures {
@@ -20,17 +21,15 @@ struct linked_names {
 
 // The session with `program`: each node a table of its value and next link, from the
 // head to "none". An add marks the node it added, fills the nodes its walk passed on
-// the way to the insertion point and marks the link it changed; every other command
-// marks the links whose target it changed. The list is released at the end.
-// REQUIRES: session.typed_lines is open for reading; the program's list is empty.
-program_pictures draw_linked_session(const linked_program& program, const linked_names& names,
-                                     const session_input& session);
+// the way to the insertion point and marks the link it changed; a remove marks the
+// head, which it changed, and an invert every link, when it changed them.
+program_pictures draw_linked_session(
+    const interactive::interactive_program<interactive::linked_list>& program,
+    const linked_names& names, const session_input& session);
 
 // The same for array_stack: the seven places, place 1 first, with stack_count pointing
 // at the top; a place above the count, which keeps what it last held, faded. A push
-// marks the place it filled; the pointer is marked when the count moved. The stack
-// stays as the session left it.
-// REQUIRES: session.typed_lines is open for reading; the stack is empty.
+// marks the place it filled; the pointer is marked when the count moved.
 program_pictures draw_array_stack_session(const session_input& session);
 
 }  // namespace pictures

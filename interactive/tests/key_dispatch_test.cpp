@@ -1,66 +1,126 @@
 // The command loop fed with the codes a console delivers, one code a key_read. A
 // cursor or function key gives two codes (0 or 224, then its own code) and each is
 // answered in turn; Ctrl-C is the plain code 3. This file stands in for the console,
-// so the loop runs exactly as in a program, with recording actions; the add command
-// reads its number from standard input, which holds numbers for it.
+// so the loop runs exactly as in a program, over a recording structure, and writes to
+// a text report; the add command reads its numbers from the console's source, here a
+// text that holds numbers for it.
 #include "interactive/command_loop.hpp"
-#include "interactive/console.hpp"
 #include "interactive/command_tables.hpp"
-#include "tests/printed_text.hpp"
+#include "interactive/console.hpp"
+#include "program_entry/report.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 std::vector<int> pending_codes;  // what key_read delivers next, then no_key
-std::string performed;           // one letter an action: a r s i, x for the release
-int items = 0;                   // what the recording structure holds
-std::string console_calls;       // k for a key_read, l for a console_line_mode
+std::string performed;           // one letter an operation: a r s i, x for the release
+std::string console_calls;       // k for a key_read, l for a number's source
 
 }  // namespace
 
-void console_open() {}
+namespace interactive {
 
-int key_read() {
-    console_calls += 'k';
-    if (pending_codes.empty()) {
+// The console of a test: the codes still to deliver, the record of its calls, and the
+// numbers the add reads.
+struct console::reader {
+    std::vector<int>& codes = pending_codes;
+    std::string& calls = console_calls;
+    text_source numbers{"1\n2\n3\n4\n"};
+};
+
+console::console() : reader_(std::make_unique<reader>()) {}
+
+console::~console() = default;
+
+int console::key_read() {
+    reader_->calls += 'k';
+    if (reader_->codes.empty()) {
         return no_key;
     }
-    const int code = pending_codes.front();
-    pending_codes.erase(pending_codes.begin());
+    const int code = reader_->codes.front();
+    reader_->codes.erase(reader_->codes.begin());
     return code;
 }
 
-character_source* console_line_mode(const std::FILE* /*in*/) {
-    console_calls += 'l';
-    return nullptr;
+character_source& console::source_for_number() {
+    reader_->calls += 'l';
+    return reader_->numbers;
 }
+
+}  // namespace interactive
+
+using namespace interactive;
 
 namespace {
 
-command_actions recording_actions(const command_table& keys, bool with_invert) {
-    return command_actions{
-        .keys = &keys,
-        .structure_empty = [] { return items == 0; },
-        .store = [](std::int16_t) { performed += 'a'; ++items; return true; },
-        .added_format = "",
-        .full_message = "",
-        .remove = [](std::FILE*) { performed += 'r'; --items; return std::int16_t{0}; },
-        .show = [](std::FILE*) { performed += 's'; },
-        .invert = with_invert ? +[](std::FILE*) { performed += 'i'; } : nullptr,
-        .good_bye = "Good-bye!",
-        .release = [] { performed += 'x'; },
-    };
+// A structure that records each operation the loop runs on it, and its release.
+class recording_structure {
+public:
+    using store_record = int;
+
+    recording_structure() = default;
+    ~recording_structure() { performed += 'x'; }
+    recording_structure(const recording_structure&) = delete;
+    recording_structure& operator=(const recording_structure&) = delete;
+
+    bool empty() const { return items_ == 0; }
+    std::optional<int> store(std::int16_t /*new_item*/) {
+        performed += 'a';
+        ++items_;
+        return 0;
+    }
+    std::int16_t remove_item() {
+        performed += 'r';
+        --items_;
+        return 0;
+    }
+    // Gives how many inverts ran so far, this one included.
+    int invert_list() {
+        performed += 'i';
+        return ++inversions_;
+    }
+
+private:
+    // Not smaller than a pointer: a call through a member function pointer may be a
+    // virtual call, and GCC 12 warns (-Warray-bounds) when the object is too small to
+    // hold the table pointer that such a call would read.
+    std::size_t items_ = 0;
+    int inversions_ = 0;
+};
+
+void show_recorded(program_entry::report& /*out*/, const recording_structure& /*structure*/) {
+    performed += 's';
+}
+
+// The loop over a program's keys with recording operations; the added and the
+// not-stored lines are empty, so that the dialogue shows the prompts and the answers
+// of the loop alone.
+constexpr interactive_program<recording_structure> recording_program(const command_table& keys) {
+    return {"recording", &keys, &recording_structure::store, "", "", show_recorded, "Good-bye!"};
+}
+
+inline constexpr interactive_program<recording_structure> recording_sorted =
+    recording_program(list_commands);
+inline constexpr interactive_program<recording_structure> recording_reverse =
+    recording_program(list_reverse_commands);
+
+// Runs the loop as a program does, on a text report, and gives what it wrote.
+std::string run_loop(const interactive_program<recording_structure>& program) {
+    std::string text;
+    program_entry::report out(text);
+    run_command_loop(program, out);
+    return text;
 }
 
 struct dispatch_case {
@@ -78,45 +138,13 @@ const std::string item_prompt = "   New item:  ";
 const std::string sorted_refusal_end = ") is not a q r or s!\n";
 const std::string reverse_refusal_end = ") is not a q r i or s!\n";
 
-// Standard input is a file of numbers while a case runs, whatever ctest gave it.
-class NumbersOnStandardInput : public testing::Test {
-protected:
-    void SetUp() override {
-        numbers_ = std::tmpfile();
-        ASSERT_NE(numbers_, nullptr);
-        std::fputs("1\n2\n3\n4\n", numbers_);
-        std::rewind(numbers_);
-        saved_input_ = dup(0);
-        ASSERT_EQ(dup2(fileno(numbers_), 0), 0);
-        std::clearerr(stdin);
-    }
-    void TearDown() override {
-        if (saved_input_ >= 0) {
-            dup2(saved_input_, 0);
-            close(saved_input_);
-        }
-        std::clearerr(stdin);
-        if (numbers_ != nullptr) {
-            std::fclose(numbers_);
-        }
-    }
-
-private:
-    std::FILE* numbers_ = nullptr;
-    int saved_input_ = -1;
-};
-
-class KeyDispatch : public NumbersOnStandardInput,
-                    public testing::WithParamInterface<dispatch_case> {};
+class KeyDispatch : public testing::TestWithParam<dispatch_case> {};
 
 TEST_P(KeyDispatch, EachCodeIsAnsweredInTurn) {
     const dispatch_case& c = GetParam();
     pending_codes = c.codes;
     performed.clear();
-    items = 0;
-    const command_table& keys = c.list_reverse ? list_reverse_commands : list_commands;
-    const std::string printed = printed_on_standard_output(
-        [&] { run_command_loop(recording_actions(keys, c.list_reverse)); });
+    const std::string printed = run_loop(c.list_reverse ? recording_reverse : recording_sorted);
     EXPECT_EQ(performed, c.performed);
     EXPECT_EQ(printed, c.printed);
     EXPECT_EQ(pending_codes.size(), c.codes_left);
@@ -151,8 +179,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
         "x",
         prompt + "   Chr(" + std::string(1, '\0') + sorted_refusal_end + prompt + "Good-bye!",
         1},
+    // The invert is answered by a show of the structure it left.
     dispatch_case{"alt_f2_second_code_inverts_only_where_i_is_a_key", true, {0, 'i'},
-        "ix",
+        "isx",
         prompt + "   Chr(" + std::string(1, '\0') + reverse_refusal_end + prompt + prompt +
             "Good-bye!",
         0},
@@ -163,49 +192,45 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyDispatch, testing::Values(
         0},
     dispatch_case{"remove_waits_for_an_item", false, {'r', 'a', 'r', 'r'},
         "arx",
-        prompt + "   List empty!\n" + prompt + item_prompt + prompt + prompt + "   List empty!\n" +
-            prompt + "Good-bye!",
+        prompt + "   List empty!\n" + prompt + item_prompt + prompt + "   Item 0 removed;\n" +
+            prompt + "   List empty!\n" + prompt + "Good-bye!",
         0}),
-    [](const testing::TestParamInfo<dispatch_case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name{});
 // clang-format on
 
-// The console gets its line mode for each number the add reads, and at no other time:
-// the keys before and after an add, a refused one included, stay in single-key mode.
-using LineMode = NumbersOnStandardInput;
-
-TEST_F(LineMode, ComesBeforeEachNumberAndAtNoOtherTime) {
+// The console is asked for the source of each number the add reads, and at no other
+// time: the keys before and after an add, a refused one included, stay in single-key
+// mode.
+TEST(LineMode, ComesBeforeEachNumberAndAtNoOtherTime) {
     pending_codes = {'s', 'a', 'r', 'x', 'a', 'q'};
     performed.clear();
-    items = 0;
     console_calls.clear();
-    printed_on_standard_output([] { run_command_loop(recording_actions(list_commands, false)); });
+    run_loop(recording_sorted);
     EXPECT_EQ(console_calls, "kklkkklk");
     EXPECT_EQ(performed, "sarax");
 }
 
-// An action that throws ends the loop: what the structure holds is released, the
-// exception comes through, and printed_on_standard_output puts standard output back
-// on the way, so descriptor 1 is the test runner's file again.
-TEST(ThrowingAction, ReleasesAndStandardOutputComesBack) {
-    struct stat before {};
-    ASSERT_EQ(fstat(STDOUT_FILENO, &before), 0);
+// An operation that throws ends the loop: the structure is released on the way and
+// the exception comes through, after what was written before it.
+TEST(ThrowingShow, ReleasesTheStructureAndComesThrough) {
     pending_codes = {'s', 'q'};
     performed.clear();
-    items = 0;
-    command_actions actions = recording_actions(list_commands, false);
-    actions.show = [](std::FILE* out) {
-        performed += 's';
-        std::fprintf(out, "   Content:  ");
-        throw std::runtime_error("the show failed half-way");
-    };
-    EXPECT_THROW(printed_on_standard_output([&] { run_command_loop(actions); }),
-                 std::runtime_error);
-    struct stat after {};
-    ASSERT_EQ(fstat(STDOUT_FILENO, &after), 0);
-    EXPECT_EQ(after.st_dev, before.st_dev);
-    EXPECT_EQ(after.st_ino, before.st_ino);
+    constexpr interactive_program<recording_structure> throwing{
+        "throwing",
+        &list_commands,
+        &recording_structure::store,
+        "",
+        "",
+        [](program_entry::report& out, const recording_structure& /*structure*/) {
+            performed += 's';
+            out.print("   Content:  ");
+            throw std::runtime_error("the show failed half-way");
+        },
+        "Good-bye!"};
+    std::string text;
+    program_entry::report out(text);
+    EXPECT_THROW(run_command_loop(throwing, out), std::runtime_error);
+    EXPECT_EQ(text, "Command:  \n   Content:  ");
     EXPECT_EQ(performed, "sx");
     EXPECT_EQ(pending_codes.size(), 1U);
 }

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace interactive {
+
 namespace {
 
 // A file in /tmp that holds `contents` for the object's life and is removed with it.
@@ -145,3 +147,5 @@ bool run_as_expected(const session_case& c, const outcome& result, int signal_nu
     }
     return !failed;
 }
+
+}  // namespace interactive

@@ -6,6 +6,10 @@
 #include "interactive/tests/pty_script.hpp"
 #include "interactive/tests/pty_terminal.hpp"
 
+namespace interactive {
+
 // Says on standard output everything that is wrong with `result` as a run of `c` with
 // `signal_number` for its signal action (0 when it has none); true when nothing is.
 bool run_as_expected(const session_case& c, const outcome& result, int signal_number);
+
+}  // namespace interactive

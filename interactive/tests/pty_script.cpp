@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+namespace interactive {
+
 void broken(const std::string& why) {
     std::fprintf(stderr, "pty_session: %s\n", why.c_str());
     std::fflush(stdout);
@@ -108,3 +110,5 @@ session_case load_case(const std::string& folder) {
     }
     return result;
 }
+
+}  // namespace interactive

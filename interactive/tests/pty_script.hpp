@@ -86,9 +86,11 @@
 // for stop). Exit status: 0 pass, 1 fail, 2 the case or the harness is broken.
 #pragma once
 
-#include "interactive/tests/session_script.hpp"
+#include "interactive/session_script.hpp"
 
 #include <string>
+
+namespace interactive {
 
 // The script, and what the run must give.
 struct session_case : session_script {
@@ -105,3 +107,5 @@ struct session_case : session_script {
 // The case in `folder`: its script, transcript and the optional stdin, stderr and
 // status. A case that cannot be read or a script line that makes no sense is broken.
 session_case load_case(const std::string& folder);
+
+}  // namespace interactive

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace interactive {
 namespace {
 
 // The harness in its own session, as the terminal's leader; the exit status as main's.
@@ -34,8 +35,10 @@ namespace {
 }
 
 }  // namespace
+}  // namespace interactive
 
 int main(int argc, char** argv) {
+    using namespace interactive;
     if (argc < 3) {
         broken("usage: pty_session CASE_FOLDER COMMAND...");
     }

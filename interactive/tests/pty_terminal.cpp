@@ -26,6 +26,8 @@
 #include <sys/ioctl.h>
 #endif
 
+namespace interactive {
+
 namespace {
 
 constexpr int wait_limit_ms = 30000;
@@ -768,3 +770,5 @@ outcome run_case(const session_case& c, char** command, int signal_number) {
     close(error_fd);
     return result;
 }
+
+}  // namespace interactive

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace interactive {
+
 // What one run of a case came to.
 struct outcome {
     std::string transcript;   // what the terminal showed, its "\r\n" read as "\n"
@@ -26,3 +28,5 @@ void lead_new_session();
 // Runs the case once with COMMAND (a null-terminated argument list), carrying out its
 // actions with `signal_number` for its signal action (0 when it has none).
 outcome run_case(const session_case& c, char** command, int signal_number);
+
+}  // namespace interactive

@@ -1,13 +1,16 @@
 // The one reader of the session scripts, as the harness and the drawings use it: the
 // actions and set-up lines it reads, the escapes it undoes, and the line it names for
 // a script that makes no sense.
-#include "interactive/tests/session_script.hpp"
+#include "interactive/session_script.hpp"
+#include "tests/case_names.hpp"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace interactive;
 
 namespace {
 
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadScript, testing::Values(
               {"a", "", "", "", ""}, {1, 2, 3, 4, 5}},
     read_case{"burst_with_a_number_line_and_blink", "burst 2 a<5\\r>s 1\nblink 9 80\n",
               {action_kind::burst, action_kind::blink}, {"a5\rs", ""}, {1, 2}}),
-    [](const testing::TestParamInfo<read_case>& param_info) { return param_info.param.name; });
+    case_name{});
 
 // A burst's number lines are told apart from its keys, byte by byte.
 TEST(ReadScript, BurstKnowsItsNumberLines) {
@@ -134,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenScript, testing::Values(
     broken_case{"number_line_without_its_enter", "burst 1 a<5> 1\n", 1,
                 "a number line ends with its Enter, \\r"},
     broken_case{"end_without_its_start", "burst 1 a5> 1\n", 1, "a > without its <"}),
-    [](const testing::TestParamInfo<broken_case>& param_info) { return param_info.param.name; });
+    case_name{});
 // clang-format on
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace pictures {
 
 program_pictures pictures_of_list_reverse(const session_input& session) {
-    return draw_linked_session(list_reverse_program, {"list_head", "list"}, session);
+    return draw_linked_session(interactive::list_reverse_program, {"list_head", "list"}, session);
 }
 
 }  // namespace pictures

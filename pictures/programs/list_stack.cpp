@@ -5,7 +5,7 @@
 namespace pictures {
 
 program_pictures pictures_of_list_stack(const session_input& session) {
-    return draw_linked_session(list_stack_program, {"stack_top", "stack"}, session);
+    return draw_linked_session(interactive::list_stack_program, {"stack_top", "stack"}, session);
 }
 
 }  // namespace pictures

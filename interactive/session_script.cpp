@@ -1,10 +1,11 @@
 // The reader of the terminal-session scripts: session_script.hpp describes the lines.
-#include "interactive/tests/session_script.hpp"
+#include "interactive/session_script.hpp"
 
 #include <cstdlib>
 #include <sstream>
 #include <utility>
 
+namespace interactive {
 namespace {
 
 std::vector<std::string> words_of(const std::string& text) {
@@ -231,3 +232,5 @@ session_script read_script(std::string_view text, signal_namer signal_number) {
     }
     return script;
 }
+
+}  // namespace interactive

@@ -1,8 +1,8 @@
 // The language of the terminal-session scripts (tests/sessions/PROGRAM/CASE/script):
 // their lines, set-up lines and actions, and the text escapes. One reader for every
-// tool that reads a script: the terminal harness (pty_script.hpp describes what each
-// line does), and the drawing of a session's structure, which takes only its key and
-// line actions. Portable: nothing here needs a terminal or a signal of the system,
+// tool that reads a script: the terminal harness (tests/pty_script.hpp describes what
+// each line does), and the drawing of a session's structure, which takes only its key
+// and line actions. Portable: nothing here needs a terminal or a signal of the system,
 // so a signal is named here and its number comes from the caller.
 //
 // A script holds one line a set-up or action (blank lines and # lines skipped):
@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace interactive {
 
 // clang-format off
 enum class action_kind {
@@ -82,3 +84,5 @@ session_script read_script(std::string_view text, signal_namer signal_number);
 
 // `text` with its escapes undone. Throws script_error naming `line` for a bad escape.
 std::string decode_text(std::string_view text, int line);
+
+}  // namespace interactive
