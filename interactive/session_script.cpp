@@ -53,6 +53,17 @@ long long count_from(const std::string& word, int line) {
     return value;
 }
 
+// A pause in microseconds: 0 or more.
+int pause_from(const std::string& word, int line) {
+    char* end = nullptr;
+    const long long value = std::strtoll(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || value < 0 || value > 1000000) {
+        throw script_error(line,
+                           "expected a pause of 0 to 1000000 microseconds, found \"" + word + "\"");
+    }
+    return static_cast<int>(value);
+}
+
 // Reads the set-up line `word rest` into `script`; false when it is none.
 bool read_set_up(const std::string& word, const std::string& rest,
                  const std::vector<std::string>& words, int line, signal_namer signal_number,
@@ -100,7 +111,7 @@ action read_action(const std::string& word, const std::string& rest,
         next.rounds = static_cast<int>(count_from(words[0], line));
         next.text.clear();
         read_burst_text(words[1], line, next);
-        next.most_pause_us = static_cast<int>(count_from(words[2], line));
+        next.most_pause_us = pause_from(words[2], line);
     } else if (word == "stty" && !words.empty()) {
         next.kind = action_kind::stty;
         next.words = words;

@@ -47,7 +47,9 @@
 //                  (as by Ctrl-S) and the program continued: it can read the line end
 //                  but not answer it, and the terminal must be in single-key mode
 //                  again before the output goes on. The rest of the round follows at
-//                  once, right behind the line end
+//                  once, right behind the line end. US 0 is a paste: every round in one
+//                  write, so all of it reaches the terminal before the program reads
+//                  any of it (a round that begins with a line is typed as above)
 //   line TEXT      wait until the program waits at a fresh "   New item:  " with the
 //                  terminal in line mode and in the user's settings (see stop), then
 //                  type TEXT and Enter

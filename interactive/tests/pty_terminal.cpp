@@ -395,6 +395,16 @@ private:
     bool send_burst(const action& next, const std::string& where) {
         const auto pauses = static_cast<long long>(next.most_pause_us) + 1;
         const std::size_t leading_line = leading_line_length(next);
+        // A paste: every round in one write, so that the terminal takes in every byte
+        // while the program still waits at the prompt, whatever the machine's load.
+        if (next.most_pause_us == 0 && leading_line == 0) {
+            std::string pasted;
+            for (int round = 0; round < next.rounds; ++round) {
+                pasted += next.text;
+            }
+            send(pasted);
+            return true;
+        }
         long long sent = 0;
         for (int round = 0; round < next.rounds; ++round) {
             const std::string at = " (round " + std::to_string(round + 1) + ", " + where.substr(2);

@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenScript, testing::Values(
     broken_case{"count_not_a_number", "memory limit lots\n", 1,
                 "expected a count, found \"lots\""},
     broken_case{"number_line_without_its_end", "burst 1 a<5\\r 1\n", 1, "a number line without its >"},
+    broken_case{"negative_pause", "burst 1 ab -1\n", 1,
+                "expected a pause of 0 to 1000000 microseconds, found \"-1\""},
     broken_case{"number_line_without_its_enter", "burst 1 a<5> 1\n", 1,
                 "a number line ends with its Enter, \\r"},
     broken_case{"end_without_its_start", "burst 1 a5> 1\n", 1, "a > without its <"}),
