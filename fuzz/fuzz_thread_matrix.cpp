@@ -1,14 +1,17 @@
 // thread_matrix's run over arbitrary bytes as "thredmat.dat", its report printed into a
-// text, checking the threaded lists after every step, and after a fatal condition:
+// text, checking each step and the threaded lists at the end of the run, completed or
+// stopped by a fatal condition:
 //   - the row list is in row order and the column list in column order, compared
 //     here by plain (major, minor) keys rather than the module's own predicates;
-//   - both lists have the same length, one node for each echo line;
+//   - both lists have the same length, one node for each record completed and each
+//     echo line;
 //   - they hold the same nodes, with equal positions in the same order: the column
 //     list is exactly the row list stably re-sorted into column order;
 //   - a record's step tells its insertion as the lists show it: the new node stands
 //     right behind the nodes its walk passed, the relinked node is the last of them,
 //     and the node's link leads where the step says;
-//   - a fatal condition leaves both lists as the step before left them;
+//   - a fatal condition leaves both lists with the records completed, and no node of
+//     the record it stopped;
 //   - the report has one line for each node, between its heading and an empty line.
 // A broken invariant aborts, so that libFuzzer keeps the input.
 #include "program_entry/program_entry.hpp"
@@ -58,18 +61,12 @@ std::vector<const matrix_node*> walk(const matrix_node* first, matrix_node* matr
     return nodes;
 }
 
-struct lists {
-    std::vector<const matrix_node*> by_row;
-    std::vector<const matrix_node*> by_column;
-    bool operator==(const lists&) const = default;
-};
-
-// Checks the lists and returns them.
-lists check_lists(const matrix& threaded, std::size_t most) {
-    lists found{walk(threaded.first_by_row(), &matrix_node::row_next, most),
-                walk(threaded.first_by_column(), &matrix_node::column_next, most)};
-    const std::vector<const matrix_node*>& by_row = found.by_row;
-    const std::vector<const matrix_node*>& by_column = found.by_column;
+// Checks the lists and returns their length.
+std::size_t check_lists(const matrix& threaded, std::size_t most) {
+    const std::vector<const matrix_node*> by_row =
+        walk(threaded.first_by_row(), &matrix_node::row_next, most);
+    const std::vector<const matrix_node*> by_column =
+        walk(threaded.first_by_column(), &matrix_node::column_next, most);
     require(by_row.size() == by_column.size());
     for (std::size_t k = 1; k < by_row.size(); ++k) {
         require(row_key(by_row[k - 1]) <= row_key(by_row[k]));
@@ -80,15 +77,22 @@ lists check_lists(const matrix& threaded, std::size_t most) {
         resorted.begin(), resorted.end(),
         [](const matrix_node* a, const matrix_node* b) { return column_key(a) < column_key(b); });
     require(resorted == by_column);
-    return found;
+    return by_row.size();
 }
 
-// The step's account of one insertion against the list it went onto.
+// The step's account of one insertion against the list it went onto, read along the
+// nodes its walk passed, so that the check costs what the insertion did.
 void check_insertion(const threaded_matrix::list_insertion& insertion, const matrix_node* node,
-                     const std::vector<const matrix_node*>& list, matrix_node* matrix_node::*next) {
-    require(insertion.passed < list.size());
-    require(list[insertion.passed] == node);
-    require(insertion.relinked == (insertion.passed == 0 ? nullptr : list[insertion.passed - 1]));
+                     const matrix_node* head, matrix_node* matrix_node::*next) {
+    const matrix_node* before = nullptr;
+    const matrix_node* at = head;
+    for (std::size_t k = 0; k < insertion.passed; ++k) {
+        require(at != nullptr && at != node);
+        before = at;
+        at = at->*next;
+    }
+    require(at == node);
+    require(insertion.relinked == before);
     require(node->*next == insertion.next);
 }
 
@@ -107,34 +111,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string report;
     program_entry::report echo(echoed);
     program_entry::report lists_report(report);
-    lists before;
+    std::size_t records = 0;
     bool completed = false;
     try {
         while (const std::optional<threaded_matrix::matrix_step> step = threaded.next_step()) {
             require(!completed);
-            const lists now = check_lists(threaded, most_records);
             if (const auto* record = std::get_if<threaded_matrix::threaded_record>(&*step)) {
-                require(now.by_row.size() == before.by_row.size() + 1);
-                check_insertion(record->by_row, record->node, now.by_row, &matrix_node::row_next);
-                check_insertion(record->by_column, record->node, now.by_column,
+                ++records;
+                check_insertion(record->by_row, record->node, threaded.first_by_row(),
+                                &matrix_node::row_next);
+                check_insertion(record->by_column, record->node, threaded.first_by_column(),
                                 &matrix_node::column_next);
                 threaded_matrix::print_step(echo, threaded, *step);
             } else {
-                require(now == before);
                 threaded_matrix::print_step(lists_report, threaded, *step);
                 completed = true;
             }
-            before = now;
         }
         require(completed);
         require(!threaded.next_step().has_value());
     } catch (const program_entry::fatal_error&) {
-        // The program stops here with its message; the echo lines stay printed, and
-        // the lists are those of the records completed.
+        // The program stops here with its message; the echo lines stay printed.
         require(!completed);
-        require(check_lists(threaded, most_records) == before);
     }
-    require(line_ends(echoed) == before.by_row.size());
-    require(line_ends(report) == (completed ? before.by_row.size() + 2 : 0));
+    // Completed or stopped, the lists hold the records completed and no other node.
+    require(check_lists(threaded, most_records) == records);
+    require(line_ends(echoed) == records);
+    require(line_ends(report) == (completed ? records + 2 : 0));
     return 0;
 }
