@@ -13,6 +13,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -194,6 +195,7 @@ struct matrix_case {
     std::vector<std::string> by_column;
     std::string row_names, column_names;
     std::string row_walk, column_walk;
+    friend void PrintTo(const matrix_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class ThreadedPictures : public testing::TestWithParam<matrix_case> {};

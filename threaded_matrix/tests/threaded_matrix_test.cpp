@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,7 @@ struct order_case {
     std::int16_t new_row, new_column;
     std::int16_t list_row, list_column;
     bool by_row, by_column;
+    friend void PrintTo(const order_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class MatrixOrder : public testing::TestWithParam<order_case> {};
@@ -96,6 +98,7 @@ struct insertion_case {
     std::string contents;
     std::string row_passed, row_relinked, row_next;
     std::string column_passed, column_relinked, column_next;
+    friend void PrintTo(const insertion_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class NextStep : public testing::TestWithParam<insertion_case> {};
@@ -184,10 +187,15 @@ struct run_result {
     std::string printed;
 };
 
-run_result run_of(matrix& threaded) {
+// A run that does not end within `most` steps stops there.
+run_result run_of(matrix& threaded, std::size_t most = 100) {
     run_result run;
     program_entry::report out(run.printed);
     while (const std::optional<matrix_step> step = threaded.next_step()) {
+        if (run.kinds.size() == most) {
+            ADD_FAILURE() << "the run goes on after " << most << " steps";
+            break;
+        }
         run.kinds += std::holds_alternative<threaded_record>(*step) ? 'R' : 'L';
         print_step(out, threaded, *step);
     }
@@ -199,6 +207,7 @@ struct run_case {
     std::string contents;
     std::string kinds;
     std::string printed;
+    friend void PrintTo(const run_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class MatrixRun : public testing::TestWithParam<run_case> {};
@@ -250,6 +259,7 @@ struct failure_case {
     std::string contents;
     std::string echoed;  // the echo lines of the records completed
     std::string by_row, by_column;
+    friend void PrintTo(const failure_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class FailedRecord : public testing::TestWithParam<failure_case> {};
@@ -265,7 +275,7 @@ TEST_P(FailedRecord, LeavesTheListsOfTheRecordsBefore) {
     program_entry::report out(echoed);
     std::string lists_before;
     const auto run_to_the_failure = [&] {
-        for (;;) {
+        for (int k = 0; k < 100; ++k) {
             lists_before = row_list(threaded) + " / " + column_list(threaded);
             const std::optional<matrix_step> step = threaded.next_step();
             ASSERT_TRUE(step.has_value());
