@@ -3,6 +3,7 @@
 #include "program_entry/report.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -33,8 +34,8 @@ std::string letter_name(std::size_t k) {
 }
 
 // One list of the matrix as the drawing needs it: its head's name, its link, its ink
-// and line, how the picture's record went onto it, and the walk's number of each node
-// the walk passed (the list's first nodes, 1 for the first).
+// and line, how the picture's record went onto it, and the nodes its walk passed (the
+// list's first nodes), in the order passed.
 struct list_look {
     const char* head;
     const char* link;
@@ -43,14 +44,14 @@ struct list_look {
     ink colour;
     bool dashed;
     const list_insertion* insertion;
-    std::map<const matrix_node*, std::size_t> walked = {};
+    std::vector<const matrix_node*> walked = {};
 };
 
-// Numbers the nodes the walk passed: the first `passed` nodes of the list.
-void number_walk(list_look& list) {
+// Takes the nodes the walk passed: the first `passed` nodes of the list.
+void take_walk(list_look& list) {
     const matrix_node* node = list.first;
-    for (std::size_t number = 1; number <= list.insertion->passed && node != nullptr; ++number) {
-        list.walked[node] = number;
+    for (std::size_t k = 0; k < list.insertion->passed && node != nullptr; ++k) {
+        list.walked.push_back(node);
         node = node->*list.next;
     }
 }
@@ -67,10 +68,8 @@ std::string list_text(const node_names& names, const list_look& list) {
 // "C, B" or "no node": the names of the nodes a walk passed, in the order passed.
 std::string passed_text(const node_names& names, const list_look& list) {
     std::string text;
-    const matrix_node* node = list.first;
-    for (std::size_t k = 0; k < list.insertion->passed && node != nullptr; ++k) {
+    for (const matrix_node* node : list.walked) {
         text += (text.empty() ? "" : ", ") + names.at(node);
-        node = node->*list.next;
     }
     return text.empty() ? "no node" : text;
 }
@@ -127,10 +126,10 @@ std::string node_id(const node_names& names, const matrix_node* node) {
 
 // The link cell of `node` on `list`: filled and numbered when the walk passed it.
 table_cell link_cell(const matrix_node* node, const list_look& list) {
-    const auto walked = list.walked.find(node);
+    const auto walked = std::find(list.walked.begin(), list.walked.end(), node);
     if (walked != list.walked.end()) {
-        return {std::string(list.link) + numbered(" (walk ", walked->second) + ")", list.link,
-                list.colour};
+        const auto number = walked - list.walked.begin() + 1;
+        return {std::string(list.link) + numbered(" (walk ", number) + ")", list.link, list.colour};
     }
     return {list.link, list.link};
 }
@@ -228,8 +227,8 @@ picture draw_matrix(const matrix& threaded, const node_names& names, const threa
     list_look by_column{
         "column_head",    "column_next", &matrix_node::column_next, threaded.first_by_column(),
         ink::second_list, true,          &record.by_column};
-    number_walk(by_row);
-    number_walk(by_column);
+    take_walk(by_row);
+    take_walk(by_column);
     const std::string& name = names.at(record.node);
     const std::string entry = name + " = " + decimal(record.node->value, 1) + " at row " +
                               std::to_string(record.node->row) + ", column " +
