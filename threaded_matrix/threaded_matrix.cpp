@@ -37,16 +37,6 @@ list_insertion insert_on_list(matrix_node*& head, matrix_node* matrix_node::*nex
 
 }  // namespace
 
-bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node) {
-    return list_node == nullptr || new_node.row < list_node->row ||
-           (new_node.row == list_node->row && new_node.column < list_node->column);
-}
-
-bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node) {
-    return list_node == nullptr || new_node.column < list_node->column ||
-           (new_node.column == list_node->column && new_node.row < list_node->row);
-}
-
 matrix::~matrix() {
     // Every node is on the row list, so walking it frees each exactly once.
     while (row_head != nullptr) {

@@ -31,10 +31,18 @@ struct matrix_node {
 };
 
 // True when `new_node` goes before `list_node` in row order; true when `list_node` is
-// none; false for equal positions.
-bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node);
+// none; false for equal positions. Inline, because each insertion's walk tests every
+// node it passes.
+inline bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node) {
+    return list_node == nullptr || new_node.row < list_node->row ||
+           (new_node.row == list_node->row && new_node.column < list_node->column);
+}
+
 // The same in column order.
-bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node);
+inline bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node) {
+    return list_node == nullptr || new_node.column < list_node->column ||
+           (new_node.column == list_node->column && new_node.row < list_node->row);
+}
 
 // How a new node went onto one list. The walk from the list's head passed `passed`
 // nodes, every node that precedes the new node there: right after the insertion they
