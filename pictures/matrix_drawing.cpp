@@ -1,18 +1,26 @@
 #include "pictures/matrix_drawing.hpp"
 
-#include "pictures/step_output.hpp"
+#include "program_entry/report.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace pictures {
 
 namespace {
+
+using threaded_matrix::list_insertion;
+using threaded_matrix::matrix;
+using threaded_matrix::matrix_node;
+using threaded_matrix::threaded_record;
 
 // The names of the nodes, letters in file order: A, B, ... Z, AA, AB, ...
 using node_names = std::map<const matrix_node*, std::string>;
@@ -26,7 +34,8 @@ std::string letter_name(std::size_t k) {
 }
 
 // One list of the matrix as the drawing needs it: its head's name, its link, its ink
-// and line, and how the picture's record went onto it.
+// and line, how the picture's record went onto it, and the nodes its walk passed (the
+// list's first nodes), in the order passed.
 struct list_look {
     const char* head;
     const char* link;
@@ -35,7 +44,17 @@ struct list_look {
     ink colour;
     bool dashed;
     const list_insertion* insertion;
+    std::vector<const matrix_node*> walked = {};
 };
+
+// Takes the nodes the walk passed: the first `passed` nodes of the list.
+void take_walk(list_look& list) {
+    const matrix_node* node = list.first;
+    for (std::size_t k = 0; k < list.insertion->passed && node != nullptr; ++k) {
+        list.walked.push_back(node);
+        node = node->*list.next;
+    }
+}
 
 // "B, D, C, A": the names along one list.
 std::string list_text(const node_names& names, const list_look& list) {
@@ -46,10 +65,10 @@ std::string list_text(const node_names& names, const list_look& list) {
     return text;
 }
 
-// "C, B" or "no node": the names of the nodes a walk passed.
-std::string passed_text(const node_names& names, const list_insertion& insertion) {
+// "C, B" or "no node": the names of the nodes a walk passed, in the order passed.
+std::string passed_text(const node_names& names, const list_look& list) {
     std::string text;
-    for (const matrix_node* node : insertion.passed) {
+    for (const matrix_node* node : list.walked) {
         text += (text.empty() ? "" : ", ") + names.at(node);
     }
     return text.empty() ? "no node" : text;
@@ -72,12 +91,13 @@ struct grid {
     std::vector<std::int16_t> columns;
 };
 
-grid grid_of_lists() {
+grid grid_of_lists(const matrix& threaded) {
     grid layout;
     std::map<const matrix_node*, std::size_t> at_position;  // 0: first at its position
     std::size_t row_start = 0;                              // the first grid row of the node's row
     const matrix_node* before = nullptr;
-    for (const matrix_node* node = first_by_row(); node != nullptr; node = node->row_next) {
+    for (const matrix_node* node = threaded.first_by_row(); node != nullptr;
+         node = node->row_next) {
         const bool same_row = before != nullptr && before->row == node->row;
         const bool same_position = same_row && before->column == node->column;
         at_position[node] = same_position ? at_position.at(before) + 1 : 0;
@@ -90,7 +110,8 @@ grid grid_of_lists() {
         layout.place[node].first = row_start + at_position.at(node);
         before = node;
     }
-    for (const matrix_node* node = first_by_column(); node != nullptr; node = node->column_next) {
+    for (const matrix_node* node = threaded.first_by_column(); node != nullptr;
+         node = node->column_next) {
         if (layout.columns.empty() || layout.columns.back() != node->column) {
             layout.columns.push_back(node->column);
         }
@@ -105,13 +126,10 @@ std::string node_id(const node_names& names, const matrix_node* node) {
 
 // The link cell of `node` on `list`: filled and numbered when the walk passed it.
 table_cell link_cell(const matrix_node* node, const list_look& list) {
-    std::size_t number = 0;
-    for (const matrix_node* passed : list.insertion->passed) {
-        ++number;
-        if (passed == node) {
-            return {std::string(list.link) + numbered(" (walk ", number) + ")", list.link,
-                    list.colour};
-        }
+    const auto walked = std::find(list.walked.begin(), list.walked.end(), node);
+    if (walked != list.walked.end()) {
+        const auto number = walked - list.walked.begin() + 1;
+        return {std::string(list.link) + numbered(" (walk ", number) + ")", list.link, list.colour};
     }
     return {list.link, list.link};
 }
@@ -129,7 +147,7 @@ struct picture_grid {
 constexpr std::size_t grid_top = 2;   // rows above the nodes: titles, column_head
 constexpr std::size_t grid_left = 2;  // columns left of the nodes: titles, row_head
 
-picture_grid picture_grid_of(const node_names& names, const grid& layout) {
+picture_grid picture_grid_of(const matrix& threaded, const node_names& names, const grid& layout) {
     const std::size_t rows = grid_top + layout.row_titles.size() + 1;
     const std::size_t columns = grid_left + layout.columns.size() + 1;
     picture_grid picture;
@@ -150,11 +168,13 @@ picture_grid picture_grid_of(const node_names& names, const grid& layout) {
     picture.cells[1][grid_left] = "column_head";
     picture.cells[grid_top][1] = "row_head";
     const matrix_node* last_by_row = nullptr;
-    for (const matrix_node* node = first_by_row(); node != nullptr; node = node->row_next) {
+    for (const matrix_node* node = threaded.first_by_row(); node != nullptr;
+         node = node->row_next) {
         last_by_row = node;
     }
     const matrix_node* last_by_column = nullptr;
-    for (const matrix_node* node = first_by_column(); node != nullptr; node = node->column_next) {
+    for (const matrix_node* node = threaded.first_by_column(); node != nullptr;
+         node = node->column_next) {
         last_by_column = node;
     }
     for (const auto& [node, place] : layout.place) {
@@ -200,12 +220,15 @@ void draw_links(dot_graph& graph, const node_names& names, const picture_grid& c
     link(std::string(list.head) + "_end", false);
 }
 
-picture draw_matrix(const node_names& names, const threaded_record& record, int number) {
-    const list_look by_row{"row_head",      "row_next", &matrix_node::row_next, first_by_row(),
-                           ink::first_list, false,      &record.by_row};
-    const list_look by_column{"column_head",     "column_next",    &matrix_node::column_next,
-                              first_by_column(), ink::second_list, true,
-                              &record.by_column};
+picture draw_matrix(const matrix& threaded, const node_names& names, const threaded_record& record,
+                    int number) {
+    list_look by_row{"row_head",      "row_next", &matrix_node::row_next, threaded.first_by_row(),
+                     ink::first_list, false,      &record.by_row};
+    list_look by_column{
+        "column_head",    "column_next", &matrix_node::column_next, threaded.first_by_column(),
+        ink::second_list, true,          &record.by_column};
+    take_walk(by_row);
+    take_walk(by_column);
     const std::string& name = names.at(record.node);
     const std::string entry = name + " = " + decimal(record.node->value, 1) + " at row " +
                               std::to_string(record.node->row) + ", column " +
@@ -215,8 +238,8 @@ picture draw_matrix(const node_names& names, const threaded_record& record, int 
                                 changed_link_text(names, by_column) + " now lead to " + name;
     dot_graph graph(layout::down, caption);
 
-    const grid layout = grid_of_lists();
-    const picture_grid cells = picture_grid_of(names, layout);
+    const grid layout = grid_of_lists(threaded);
+    const picture_grid cells = picture_grid_of(threaded, names, layout);
     for (std::size_t c = 0; c < layout.columns.size(); ++c) {
         graph.bare_text(numbered("column title ", c), numbered("column ", layout.columns[c]));
     }
@@ -229,7 +252,8 @@ picture draw_matrix(const node_names& names, const threaded_record& record, int 
         graph.bare_text(list->head, list->head, list->colour);
         graph.bare_text(std::string(list->head) + "_end", "none", list->colour);
     }
-    for (const matrix_node* node = first_by_row(); node != nullptr; node = node->row_next) {
+    for (const matrix_node* node = threaded.first_by_row(); node != nullptr;
+         node = node->row_next) {
         const ink fill = node == record.node ? ink::marked : ink::plain;
         graph.table(node_id(names, node),
                     {{{names.at(node), "name", fill}, {decimal(node->value, 1), "", fill}},
@@ -260,10 +284,10 @@ picture draw_matrix(const node_names& names, const threaded_record& record, int 
 
     const std::string description =
         "The threaded matrix after " + numbered("record ", number) + ", " + entry +
-        ". The row walk from row_head passed " + passed_text(names, *by_row.insertion) + "; " +
+        ". The row walk from row_head passed " + passed_text(names, by_row) + "; " +
         changed_link_text(names, by_row) + " changed to lead to " + name +
-        ". The column walk from column_head passed " + passed_text(names, *by_column.insertion) +
-        "; " + changed_link_text(names, by_column) + " changed to lead to " + name +
+        ". The column walk from column_head passed " + passed_text(names, by_column) + "; " +
+        changed_link_text(names, by_column) + " changed to lead to " + name +
         ". Row list: " + list_text(names, by_row) +
         ". Column list: " + list_text(names, by_column) + ".";
     return graph.finish(description);
@@ -285,22 +309,21 @@ program_pictures draw_threaded_matrix(field_reader::data_file& file) {
         {ink::second_list, false,
          "column_next of a node the column walk passed, numbered in the order passed"},
     };
-    step_output output;
+    threaded_matrix::matrix threaded(file);
     node_names names;
-    try {
-        for (threaded_record record = thread_record(file, output.stream()); record.node != nullptr;
-             record = thread_record(file, output.stream())) {
-            names[record.node] = letter_name(names.size());
-            pictures.album.push_back(draw_matrix(names, record, static_cast<int>(names.size())));
-            pictures.album.back().printed = output.take();
+    // Each step's lines go beside its picture; the lists' report, which has none, after
+    // the last.
+    while (const std::optional<threaded_matrix::matrix_step> step = threaded.next_step()) {
+        std::string* printed = &pictures.printed_after;
+        if (const threaded_record* record = std::get_if<threaded_record>(&*step)) {
+            names[record->node] = letter_name(names.size());
+            pictures.album.push_back(
+                draw_matrix(threaded, names, *record, static_cast<int>(names.size())));
+            printed = &pictures.album.back().printed;
         }
-        print_matrix(output.stream());
-        pictures.printed_after = output.take();
-    } catch (...) {
-        release_matrix();
-        throw;
+        program_entry::report out(*printed);
+        threaded_matrix::print_step(out, threaded, *step);
     }
-    release_matrix();
     return pictures;
 }
 

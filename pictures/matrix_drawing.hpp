@@ -1,5 +1,5 @@
-// The pictures of thread_matrix: the threaded matrix after each record, drawn from the
-// nodes that thread_record threads and from what it says of each insertion.
+// The pictures of thread_matrix: the threaded matrix after each record, drawn from its
+// lists and from what the step says of each insertion.
 //
 // The nodes stand in a grid, by row down and by column across (nodes at one position
 // one under the other, in file order), each a table of its name, its value, its row
@@ -17,12 +17,10 @@
 
 namespace pictures {
 
-// Threads `file` record by record with thread_record, as build_matrix does, and draws
-// the matrix after every record: one picture a record, in file order, each with the
-// echo line its record printed. print_matrix's report of the lists follows the last
-// picture. The matrix is released afterwards, also when thread_record throws
-// fatal_error, which comes through.
-// REQUIRES: no matrix is built (as for build_matrix).
+// Runs a threaded matrix over `file`, step by step as thread_matrix does, and draws it
+// after every record: one picture a record, in file order, each with the echo line its
+// record printed. The report of the lists follows the last picture. A fatal_error of
+// the field reader comes through.
 program_pictures draw_threaded_matrix(field_reader::data_file& file);
 
 }  // namespace pictures

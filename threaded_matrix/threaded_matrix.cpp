@@ -2,28 +2,23 @@
 
 #include "field_reader/field_reader.hpp"
 
-#include <cassert>
+#include <memory>
+
+namespace threaded_matrix {
 
 namespace {
 
-// The two lists; print_matrix and release_matrix walk what build_matrix made.
-matrix_node* row_head = nullptr;
-matrix_node* column_head = nullptr;
-// The node being read, until it is on both lists: a fatal condition in the middle of
-// a record leaves it here for release_matrix.
-matrix_node* record_node = nullptr;
-
 // Puts `node` on the list that starts at `head` and is linked through `next`, in
-// front of the first node it precedes, or at the end; `insertion` gets the nodes the
+// front of the first node it precedes, or at the end; returns the count of nodes the
 // walk passed and the links that changed.
-void insert_on_list(matrix_node*& head, matrix_node* matrix_node::*next, matrix_node* node,
-                    bool (*precedes)(const matrix_node&, const matrix_node*),
-                    list_insertion& insertion) {
+list_insertion insert_on_list(matrix_node*& head, matrix_node* matrix_node::*next,
+                              matrix_node* node,
+                              bool (*precedes)(const matrix_node&, const matrix_node*)) {
     if (precedes(*node, head)) {
-        insertion = {{}, nullptr, head};
+        const list_insertion insertion{0, nullptr, head};
         node->*next = head;
         head = node;
-        return;
+        return insertion;
     }
     matrix_node* before = head;
     std::size_t passed = 1;
@@ -37,93 +32,88 @@ void insert_on_list(matrix_node*& head, matrix_node* matrix_node::*next, matrix_
     }
     before->*next = node;
     node->*next = candidate;
-    insertion = {{head, next, passed}, before, candidate};
-}
-
-void insert_by_row(matrix_node* node, list_insertion& insertion) {
-    insert_on_list(row_head, &matrix_node::row_next, node, precedes_by_row, insertion);
-}
-
-void insert_by_column(matrix_node* node, list_insertion& insertion) {
-    insert_on_list(column_head, &matrix_node::column_next, node, precedes_by_column, insertion);
+    return {passed, before, candidate};
 }
 
 }  // namespace
 
-bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node) {
-    return list_node == nullptr || new_node.row < list_node->row ||
-           (new_node.row == list_node->row && new_node.column < list_node->column);
-}
-
-bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node) {
-    return list_node == nullptr || new_node.column < list_node->column ||
-           (new_node.column == list_node->column && new_node.row < list_node->row);
-}
-
-threaded_record thread_record(field_reader::data_file& file, std::FILE* out) {
-    assert(out != nullptr);
-    assert(record_node == nullptr);
-    threaded_record record;
-    // The end of the file is looked for only here, at the start of a record; any other
-    // character, a blank or a line end included, starts one.
-    const int look_ahead = file.read_char();
-    if (look_ahead == field_reader::data_file::end_of_file) {
-        file.close();
-        return record;
-    }
-    file.push_back(look_ahead);
-
-    record_node = new matrix_node;
-    record_node->value = field_reader::read_real(file);
-    record_node->row = field_reader::read_integer(file);
-    record_node->column = field_reader::read_integer(file);
-    field_reader::read_integer(file);
-    field_reader::read_integer(file);
-    std::fprintf(out, "R%5.1f%6d%4d\n", record_node->value, record_node->row, record_node->column);
-    insert_by_row(record_node, record.by_row);
-    insert_by_column(record_node, record.by_column);
-    record.node = record_node;
-    record_node = nullptr;
-    return record;
-}
-
-void build_matrix(field_reader::data_file& file, std::FILE* out) {
-    assert(row_head == nullptr && column_head == nullptr && record_node == nullptr);
-    while (thread_record(file, out).node != nullptr) {
-    }
-}
-
-void print_matrix(std::FILE* out) {
-    assert(out != nullptr);
-    std::fprintf(out, "Rows:         Columns:\n");
-    const matrix_node* by_row = row_head;
-    const matrix_node* by_column = column_head;
-    // Both lists have the same length, so the column walker ends with the row walker.
-    while (by_row != nullptr) {
-        std::fprintf(out, "%4.1f%3d%2d", by_row->value, by_row->row, by_row->column);
-        std::fprintf(out, "%9.1f%3d%2d\n", by_column->value, by_column->row, by_column->column);
-        by_row = by_row->row_next;
-        by_column = by_column->column_next;
-    }
-    std::fprintf(out, "\n");
-}
-
-const matrix_node* first_by_row() {
-    return row_head;
-}
-
-const matrix_node* first_by_column() {
-    return column_head;
-}
-
-void release_matrix() {
+matrix::~matrix() {
     // Every node is on the row list, so walking it frees each exactly once.
     while (row_head != nullptr) {
         matrix_node* const node = row_head;
         row_head = node->row_next;
         delete node;
     }
-    column_head = nullptr;
-    delete record_node;
-    record_node = nullptr;
 }
+
+list_insertion matrix::insert_by_row(matrix_node* node) {
+    return insert_on_list(row_head, &matrix_node::row_next, node, precedes_by_row);
+}
+
+list_insertion matrix::insert_by_column(matrix_node* node) {
+    return insert_on_list(column_head, &matrix_node::column_next, node, precedes_by_column);
+}
+
+std::optional<threaded_record> matrix::thread_record() {
+    // The end of the file is looked for only here, at the start of a record; any other
+    // character, a blank or a line end included, starts one.
+    const int look_ahead = file->read_char();
+    if (look_ahead == field_reader::data_file::end_of_file) {
+        file->close();
+        return std::nullopt;
+    }
+    file->push_back(look_ahead);
+
+    // The node is the reader's until it is on both lists: a fatal condition in the
+    // middle of the record frees it and leaves the lists alone.
+    auto node = std::make_unique<matrix_node>();
+    node->value = field_reader::read_real(*file);
+    node->row = field_reader::read_integer(*file);
+    node->column = field_reader::read_integer(*file);
+    field_reader::read_integer(*file);
+    field_reader::read_integer(*file);
+    threaded_record record;
+    record.node = node.get();
+    record.by_row = insert_by_row(node.get());
+    record.by_column = insert_by_column(node.release());
+    return record;
+}
+
+std::optional<matrix_step> matrix::next_step() {
+    if (ended) {
+        return std::nullopt;
+    }
+    if (std::optional<threaded_record> record = thread_record()) {
+        return *record;
+    }
+    ended = true;
+    return lists_complete{};
+}
+
+void print_record(program_entry::report& out, const threaded_record& record) {
+    out.print("R%5.1f%6d%4d\n", record.node->value, record.node->row, record.node->column);
+}
+
+void print_matrix(program_entry::report& out, const matrix& threaded) {
+    out.print("Rows:         Columns:\n");
+    const matrix_node* by_row = threaded.first_by_row();
+    const matrix_node* by_column = threaded.first_by_column();
+    // Both lists have the same length, so the column walker ends with the row walker.
+    while (by_row != nullptr) {
+        out.print("%4.1f%3d%2d", by_row->value, by_row->row, by_row->column);
+        out.print("%9.1f%3d%2d\n", by_column->value, by_column->row, by_column->column);
+        by_row = by_row->row_next;
+        by_column = by_column->column_next;
+    }
+    out.print("\n");
+}
+
+void print_step(program_entry::report& out, const matrix& threaded, const matrix_step& step) {
+    if (const threaded_record* record = std::get_if<threaded_record>(&step)) {
+        print_record(out, *record);
+    } else {
+        print_matrix(out, threaded);
+    }
+}
+
+}  // namespace threaded_matrix

@@ -1,23 +1,26 @@
 // The threaded matrix: one node for each entry of a sparse matrix, threaded on two
 // sorted lists at once.
 //
-// Invariants, after every insertion:
+// Invariants, after every record:
 //   - Row order: the row list ascends by row, within a row by column. Column order:
 //     the column list ascends by column, within a column by row. All comparisons are
 //     signed.
 //   - Equal positions (row and column) keep the order of the file on both lists: a
 //     node goes behind every node of its position already there.
 //   - Every node is on both lists, so the two lists have the same length.
-// The module owns the nodes. They are made while the file is read and live until the
-// program ends; release_matrix frees them for code that builds the matrix many times
-// in one process.
+// The matrix owns its nodes: they are made while the file is read and freed with the
+// matrix.
 #pragma once
 
 #include "field_reader/data_file.hpp"
+#include "program_entry/report.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
+#include <variant>
+
+namespace threaded_matrix {
 
 struct matrix_node {
     double value = 0.0;
@@ -28,107 +31,94 @@ struct matrix_node {
 };
 
 // True when `new_node` goes before `list_node` in row order; true when `list_node` is
-// none; false for equal positions.
-bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node);
+// none; false for equal positions. Inline, because each insertion's walk tests every
+// node it passes.
+inline bool precedes_by_row(const matrix_node& new_node, const matrix_node* list_node) {
+    return list_node == nullptr || new_node.row < list_node->row ||
+           (new_node.row == list_node->row && new_node.column < list_node->column);
+}
+
 // The same in column order.
-bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node);
+inline bool precedes_by_column(const matrix_node& new_node, const matrix_node* list_node) {
+    return list_node == nullptr || new_node.column < list_node->column ||
+           (new_node.column == list_node->column && new_node.row < list_node->row);
+}
 
-// The nodes a walk along one list passed, in the order passed: `count` nodes from the
-// list's head along its link. A view of the list, not a copy, so that recording a walk
-// costs nothing; it holds until the next record is threaded, which may put a node in
-// front of them.
-class passed_nodes {
-public:
-    class iterator {
-    public:
-        using value_type = const matrix_node*;
-        using difference_type = std::ptrdiff_t;
-        iterator() = default;
-        iterator(const matrix_node* node, matrix_node* matrix_node::*next, std::size_t left)
-            : node_(node), next_(next), left_(left) {}
-        const matrix_node* operator*() const { return node_; }
-        iterator& operator++() {
-            node_ = node_->*next_;
-            --left_;
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator before = *this;
-            ++*this;
-            return before;
-        }
-        // Two iterators of one view are equal when as many nodes are left to each.
-        bool operator==(const iterator& other) const { return left_ == other.left_; }
-
-    private:
-        const matrix_node* node_ = nullptr;
-        matrix_node* matrix_node::*next_ = nullptr;
-        std::size_t left_ = 0;
-    };
-
-    passed_nodes() = default;
-    passed_nodes(const matrix_node* first, matrix_node* matrix_node::*next, std::size_t count)
-        : first_(first), next_(next), count_(count) {}
-    iterator begin() const { return {first_, next_, count_}; }
-    iterator end() const { return {nullptr, next_, 0}; }
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-
-private:
-    const matrix_node* first_ = nullptr;
-    matrix_node* matrix_node::*next_ = nullptr;
-    std::size_t count_ = 0;
-};
-
-// How a new node went onto one list: the nodes the walk from the list's head passed
-// (every node that precedes the new node there), and the two links that changed. The
-// link that now leads to the new node is the list's link of `relinked`, the last node
-// passed, or the list's head when the walk passed none; the new node's own link now
-// leads to `next`, the node that link led to before (none: the new node ends the
-// list).
+// How a new node went onto one list. The walk from the list's head passed `passed`
+// nodes, every node that precedes the new node there: right after the insertion they
+// are the first `passed` nodes of the list, in the order passed, and the new node
+// comes next. Two links changed: the list's link of `relinked`, the last node passed
+// (none when the walk passed none: then the list's head), now leads to the new node,
+// and the new node's own link leads to `next`, where that link led before (none: the
+// new node ends the list).
 struct list_insertion {
-    passed_nodes passed;
+    std::size_t passed = 0;
     const matrix_node* relinked = nullptr;
     const matrix_node* next = nullptr;
 };
 
-// One record read and threaded: its node, on both lists, and how it went onto each;
-// the node is none when the file had ended.
+// One record read and threaded: its node, now on both lists, and how it went onto each.
 struct threaded_record {
     const matrix_node* node = nullptr;
     list_insertion by_row;
     list_insertion by_column;
 };
 
-// Reads the next record from the open "thredmat.dat", writes its echo line to `out`
-// and threads a node for it on the row list, then on the column list; returns the
-// node and how it went onto each list. A record is five fields: the value, the row,
-// the column and two Integers that are dropped. The end of the file is looked for
-// only here, at the start of a record: there the file is closed and the node returned
-// is none. Throws fatal_error as the field reader does, leaving the lists as they
-// were before the record; its echo line is written only once the record is complete.
-// REQUIRES: `out` is open for writing; no call ended by fatal_error since the last
-// release_matrix (the node it was reading is still held for release_matrix).
-threaded_record thread_record(field_reader::data_file& file, std::FILE* out);
+// The file has ended and is closed: both lists hold every record.
+struct lists_complete {};
 
-// Threads every record of the open "thredmat.dat", record by record with
-// thread_record, up to its end, and closes it. Throws fatal_error as thread_record
-// does; the echo lines written before stay, and the records completed before stay on
-// both lists.
-// REQUIRES: `out` is open for writing; both lists are empty: this is the first build
-// of the process, or release_matrix came after the last one.
-void build_matrix(field_reader::data_file& file, std::FILE* out);
+// One step of a run.
+using matrix_step = std::variant<threaded_record, lists_complete>;
 
-// Writes the row-order list and the column-order list side by side to `out`.
-// REQUIRES: `out` is open for writing.
-void print_matrix(std::FILE* out);
+// The matrix built from one open "thredmat.dat". A record is five fields: the value,
+// the row, the column and two Integers that are dropped.
+//
+// Failure contract: a fatal_error thrown by the field reader in the middle of a record
+// leaves both lists as they were before that record; the node being read is freed.
+// The file stays where the failure left it.
+class matrix {
+public:
+    // Both lists empty; the records are read from `records`, from where it stands.
+    // REQUIRES: `records` outlives every call of next_step.
+    explicit matrix(field_reader::data_file& records) : file(&records) {}
+    ~matrix();
 
-// The first node in row order and the first in column order; none when the lists are
-// empty. For code that walks the lists itself.
-const matrix_node* first_by_row();
-const matrix_node* first_by_column();
+    matrix(const matrix&) = delete;
+    matrix& operator=(const matrix&) = delete;
 
-// Releases every node threaded since the last release (by build_matrix or
-// thread_record), the one being read when a fatal condition stopped it included, and
-// leaves both lists empty. Cannot fail.
-void release_matrix();
+    // The run, one step a call: every record of the file, each read and threaded on the
+    // row list, then on the column list (a threaded_record); then, once the look-ahead
+    // at the start of a record finds the end of the file, which is closed,
+    // lists_complete; then none, for good. The end of the file is looked for only
+    // there: any other character, a blank or a line end included, starts a record.
+    // Throws fatal_error as the field reader does (see the failure contract).
+    std::optional<matrix_step> next_step();
+
+    // The first node in row order and the first in column order; none when the lists
+    // are empty.
+    const matrix_node* first_by_row() const { return row_head; }
+    const matrix_node* first_by_column() const { return column_head; }
+
+private:
+    std::optional<threaded_record> thread_record();
+    list_insertion insert_by_row(matrix_node* node);
+    list_insertion insert_by_column(matrix_node* node);
+
+    field_reader::data_file* file;
+    matrix_node* row_head = nullptr;
+    matrix_node* column_head = nullptr;
+    bool ended = false;  // lists_complete has been given
+};
+
+// The echo line of a record: "R%5.1f%6d%4d\n" with its value, row and column.
+void print_record(program_entry::report& out, const threaded_record& record);
+
+// The row list and the column list of `threaded` side by side, one node of each a line,
+// under their heading and followed by an empty line.
+void print_matrix(program_entry::report& out, const matrix& threaded);
+
+// The lines of one step of `threaded`'s run, right after it: a record's echo line, or
+// the lists once they are complete.
+void print_step(program_entry::report& out, const matrix& threaded, const matrix_step& step);
+
+}  // namespace threaded_matrix

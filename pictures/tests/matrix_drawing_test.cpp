@@ -4,16 +4,17 @@
 
 #include "pictures/tests/dot_reading.hpp"
 #include "program_entry/program_entry.hpp"
+#include "program_entry/report.hpp"
 #include "tests/bytes_of.hpp"
-#include "tests/printed_text.hpp"
+#include "tests/case_names.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
 #include <ostream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -31,11 +32,12 @@ program_pictures drawn_from(std::string_view contents) {
 // The report of thread_matrix on `contents`, as the program makes it.
 std::string report_of(std::string_view contents) {
     field_reader::data_file file("thredmat.dat", bytes_of(contents));
-    std::string report = printed_text([&](std::FILE* out) {
-        build_matrix(file, out);
-        print_matrix(out);
-    });
-    release_matrix();
+    threaded_matrix::matrix threaded(file);
+    std::string report;
+    program_entry::report out(report);
+    while (const std::optional<threaded_matrix::matrix_step> step = threaded.next_step()) {
+        threaded_matrix::print_step(out, threaded, *step);
+    }
     return report;
 }
 
@@ -90,50 +92,53 @@ drawn_links links_of(const read_picture& graph) {
     return links;
 }
 
-// The edges drawn thick, as "FROM -KIND-> TO", read off the statement lines.
-std::set<std::string> marked_links(const std::string& dot) {
-    static const std::regex edge_line(
-        R"re(^"([^"]*)"(?::"[^"]*")? -> "([^"]*)"(?::"[^"]*")? \[(.*)\];$)re");
-    static const std::regex kind(R"re(class="([^"]*)")re");
+// The edges drawn thick, as "FROM -KIND-> TO".
+std::set<std::string> marked_links(const read_picture& graph) {
     std::set<std::string> marked;
-    std::istringstream lines(dot);
-    std::string line;
-    std::smatch match;
-    while (std::getline(lines, line)) {
-        std::smatch kind_match;
-        const bool edge = std::regex_match(line, match, edge_line);
-        if (edge && line.find("penwidth=3") != std::string::npos) {
-            const std::string attributes = match[3];
-            std::regex_search(attributes, kind_match, kind);
-            marked.insert(match[1].str() + " -" + kind_match[1].str() + "-> " + match[2].str());
+    for (const read_edge& edge : graph.edges) {
+        if (edge.marked) {
+            marked.insert(edge.from + " -" + edge.kind + "-> " + edge.to);
         }
     }
     return marked;
 }
 
 // The ids of the nodes drawn with thick cells.
-std::vector<std::string> marked_nodes(const std::string& dot) {
+std::vector<std::string> marked_nodes(const read_picture& graph) {
     std::vector<std::string> marked;
-    std::istringstream lines(dot);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.find("shape=plain") != std::string::npos &&
-            line.find("BORDER=\"3\"") != std::string::npos) {
-            marked.push_back(line.substr(1, line.find('"', 1) - 1));
+    for (const auto& [id, node] : graph.nodes) {
+        const bool thick = std::any_of(node.rows.begin(), node.rows.end(), [](const read_row& row) {
+            return std::any_of(row.begin(), row.end(),
+                               [](const read_cell& cell) { return cell.marked; });
+        });
+        if (!node.box && thick) {
+            marked.push_back(id);
         }
     }
     return marked;
 }
 
+// The number N of a cell "LINK (walk N)", or none for any other text.
+std::optional<int> walk_number(const std::string& cell, const std::string& link) {
+    const std::string stem = link + " (walk ";
+    if (cell.rfind(stem, 0) != 0 || cell.size() < stem.size() + 2 || cell.back() != ')') {
+        return std::nullopt;
+    }
+    const std::string digits = cell.substr(stem.size(), cell.size() - stem.size() - 1);
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        return std::nullopt;
+    }
+    return std::stoi(digits);
+}
+
 // The nodes a walk passed, as its link cells number them: "row_next (walk 2)".
 std::vector<std::string> walk_of(const read_picture& graph, const std::string& link) {
     std::map<int, std::string> numbered_ids;
-    const std::regex walk_cell(link + R"re( \(walk ([0-9]+)\))re");
     for (const auto& [id, node] : graph.nodes) {
         for (const std::string& cell : node.texts()) {
-            std::smatch match;
-            if (std::regex_match(cell, match, walk_cell)) {
-                EXPECT_TRUE(numbered_ids.emplace(std::stoi(match[1]), id).second) << cell;
+            if (const std::optional<int> number = walk_number(cell, link)) {
+                EXPECT_TRUE(numbered_ids.emplace(*number, id).second) << cell;
             }
         }
     }
@@ -145,31 +150,38 @@ std::vector<std::string> walk_of(const read_picture& graph, const std::string& l
     return ids;
 }
 
-// Every link cell of the picture as its fill and its text.
-std::vector<std::pair<std::string, std::string>> link_cells(const std::string& dot) {
-    static const std::regex cell(
-        R"re(<TD PORT="(?:row|column)_next"[^>]*BGCOLOR="([^"]*)"[^>]*><FONT COLOR="[^"]*">([^<]*)</FONT>)re");
-    std::vector<std::pair<std::string, std::string>> cells;
-    for (std::sregex_iterator it(dot.begin(), dot.end(), cell), end; it != end; ++it) {
-        cells.emplace_back((*it)[1], (*it)[2]);
+// Every link cell of the picture, at the port of its link.
+std::vector<read_cell> link_cells(const read_picture& graph) {
+    std::vector<read_cell> cells;
+    for (const auto& [id, node] : graph.nodes) {
+        for (const read_row& row : node.rows) {
+            for (const read_cell& cell : row) {
+                if (cell.port == "row_next" || cell.port == "column_next") {
+                    cells.push_back(cell);
+                }
+            }
+        }
     }
     return cells;
 }
 
-// The rank lines, "{ rank=same; "a"; "b"; }", each as its ids in order.
-std::vector<std::vector<std::string>> ranks_of(const std::string& dot) {
-    static const std::regex quoted(R"re("([^"]*)")re");
+// The rank lines, "{ rank=same; "a"; "b"; }", each as its ids in order; the DOT reader
+// passes over them, so they are read here with its scanner.
+std::vector<std::vector<std::string>> ranks_of(std::string_view dot) {
     std::vector<std::vector<std::string>> ranks;
-    std::istringstream lines(dot);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("{ rank=same;", 0) == 0) {
-            std::vector<std::string> ids;
-            for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it) {
-                ids.push_back((*it)[1]);
-            }
-            ranks.push_back(ids);
+    while (!dot.empty()) {
+        const std::size_t end = dot.find('\n');
+        dot_scanning::scanner line{dot.substr(0, end)};
+        dot.remove_prefix(end == std::string_view::npos ? dot.size() : end + 1);
+        if (!line.take("{ rank=same;")) {
+            continue;
         }
+        std::vector<std::string>& ids = ranks.emplace_back();
+        std::string id;
+        while (line.take(" ") && line.quoted(id) && line.take(";")) {
+            ids.push_back(id);
+        }
+        EXPECT_EQ(line.rest, "}") << "a rank line ends with its ids";
     }
     return ranks;
 }
@@ -215,7 +227,7 @@ TEST_P(ThreadedPictures, OneLinkOfEachListPerNodeInListOrder) {
         }
         EXPECT_EQ(names.size(), k + 1);
         EXPECT_EQ(*names.rbegin(), name);
-        EXPECT_EQ(marked_nodes(shown.dot), std::vector<std::string>{"node " + name});
+        EXPECT_EQ(marked_nodes(graph), std::vector<std::string>{"node " + name});
         bool row_ends = false;
         bool column_ends = false;
         const std::vector<std::string> by_row = list_from(graph, "row_head", "row_next", row_ends);
@@ -252,7 +264,8 @@ TEST_P(ThreadedPictures, MarkedLinksAreTheLinksThatChanged) {
                        {{"column_head", "column_next"}, "column_head_end"}};
     for (const picture& shown : pictures.album) {
         SCOPED_TRACE(shown.caption);
-        const drawn_links now = links_of(read_dot(shown.dot));
+        const read_picture graph = read_dot(shown.dot);
+        const drawn_links now = links_of(graph);
         std::set<std::string> changed;
         std::set<std::string> kinds;
         for (const auto& [from, to] : now) {
@@ -260,11 +273,11 @@ TEST_P(ThreadedPictures, MarkedLinksAreTheLinksThatChanged) {
             if (was != before.end() && was->second != to) {
                 changed.insert(from.first + " -" + from.second + "-> " + to);
                 kinds.insert(from.second);
-                EXPECT_EQ(to, marked_nodes(shown.dot).at(0));
+                EXPECT_EQ(to, marked_nodes(graph).at(0));
             }
         }
         EXPECT_EQ(kinds, (std::set<std::string>{"column_next", "row_next"}));
-        EXPECT_EQ(marked_links(shown.dot), changed);
+        EXPECT_EQ(marked_links(graph), changed);
         before = now;
     }
 }
@@ -278,7 +291,7 @@ TEST_P(ThreadedPictures, WalksAreTheNodesPassedInOrder) {
         const picture& shown = pictures.album[k];
         SCOPED_TRACE(shown.caption);
         const read_picture graph = read_dot(shown.dot);
-        const std::string new_node = marked_nodes(shown.dot).at(0);
+        const std::string new_node = marked_nodes(graph).at(0);
         for (const auto& [head, link] :
              {std::pair<std::string, std::string>{"row_head", "row_next"},
               {"column_head", "column_next"}}) {
@@ -292,10 +305,13 @@ TEST_P(ThreadedPictures, WalksAreTheNodesPassedInOrder) {
             }
         }
         // A link cell is filled in its list's ink when, and only when, its walk passed it.
-        for (const auto& [fill, text] : link_cells(shown.dot)) {
-            const bool passed = text.find("(walk ") != std::string::npos;
-            const ink list = text.rfind("row_next", 0) == 0 ? ink::first_list : ink::second_list;
-            EXPECT_EQ(fill, fill_colour(passed ? list : ink::plain)) << text;
+        const std::vector<read_cell> cells = link_cells(graph);
+        EXPECT_EQ(cells.size(), 2 * (k + 1)) << "two link cells a node";
+        for (const read_cell& cell : cells) {
+            const bool passed = walk_number(cell.text, cell.port).has_value();
+            EXPECT_EQ(passed, cell.text != cell.port) << cell.text;
+            const ink list = cell.port == "row_next" ? ink::first_list : ink::second_list;
+            EXPECT_EQ(cell.fill, fill_colour(passed ? list : ink::plain)) << cell.text;
         }
     }
 }
@@ -393,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ThreadedPictures, testing::Values(
     matrix_case{"descending_records", "9.0 3 3 0 0\n8.0 2 2 0 0\n7.0 1 1 0 0\n",
                 {"7.0 (1,1)", "8.0 (2,2)", "9.0 (3,3)"},
                 {"7.0 (1,1)", "8.0 (2,2)", "9.0 (3,3)"},
-                "C B A", "C B A", "", ""}));
+                "C B A", "C B A", "", ""}),
+    case_name{});
 // clang-format on
 
 // A changed value changes the picture of its record and of every later one.
@@ -408,8 +425,9 @@ TEST(ThreadedPictures, FollowTheValuesOfTheFile) {
     EXPECT_NE(after.album[1].dot.find(">9.5<"), std::string::npos);
 }
 
-// A file that stops inside a record ends the drawing as it ends the program, and the
-// matrix is released for the next one.
+// A file that stops inside a record ends the drawing as it ends the program; the
+// sanitizer build's leak check sees its matrix freed, and the next drawing starts from
+// an empty one.
 TEST(ThreadedPictures, AFaultyFileFailsAndLeavesNoMatrix) {
     EXPECT_THROW(drawn_from("4.0 2 3 0 0\n1.5 1"), program_entry::fatal_error);
     EXPECT_EQ(drawn_from("2.5 3 4 0 0\n").album.size(), 1U);
