@@ -4,14 +4,11 @@
 #include "program_entry/program_entry.hpp"
 #include "threaded_matrix/threaded_matrix.hpp"
 
-#include <optional>
-
 int main() {
     return program_entry::run_program("thread_matrix", [](program_entry::report& out) {
         field_reader::data_file file("thredmat.dat");
         threaded_matrix::matrix matrix(file);
-        while (const std::optional<threaded_matrix::matrix_step> step = matrix.next_step()) {
-            threaded_matrix::print_step(out, matrix, *step);
-        }
+        threaded_matrix::build_matrix(out, matrix);
+        threaded_matrix::print_matrix(out, matrix);
     });
 }

@@ -116,4 +116,13 @@ void print_step(program_entry::report& out, const matrix& threaded, const matrix
     }
 }
 
+void build_matrix(program_entry::report& out, matrix& threaded) {
+    while (const std::optional<matrix_step> step = threaded.next_step()) {
+        if (std::holds_alternative<lists_complete>(*step)) {
+            return;
+        }
+        print_step(out, threaded, *step);
+    }
+}
+
 }  // namespace threaded_matrix

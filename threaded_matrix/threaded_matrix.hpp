@@ -121,4 +121,9 @@ void print_matrix(program_entry::report& out, const matrix& threaded);
 // the lists once they are complete.
 void print_step(program_entry::report& out, const matrix& threaded, const matrix_step& step);
 
+// Reads and threads every record of `threaded`'s file, up to its end, printing each
+// record's echo line as it comes: the run's steps up to lists_complete. Throws
+// fatal_error as next_step does; the echo lines of the records completed before stay.
+void build_matrix(program_entry::report& out, matrix& threaded);
+
 }  // namespace threaded_matrix
