@@ -7,8 +7,6 @@
 int main() {
     return program_entry::run_program("array_add", [](program_entry::report& out) {
         tables::array_sums arrays;
-        while (const auto step = arrays.next_step()) {
-            tables::print_step(out, *step);
-        }
+        tables::print_sum_table(out, arrays);
     });
 }

@@ -62,4 +62,10 @@ void print_step(program_entry::report& out, const sums_step& step) {
     }
 }
 
+void print_sum_table(program_entry::report& out, array_sums& arrays) {
+    while (const std::optional<sums_step> step = arrays.next_step()) {
+        print_step(out, *step);
+    }
+}
+
 }  // namespace tables

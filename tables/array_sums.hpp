@@ -68,4 +68,8 @@ private:
 // the sum; the other steps print nothing.
 void print_step(program_entry::report& out, const sums_step& step);
 
+// The terms filled, the sums made, then the five rows: every step of `arrays`' run
+// printed as it comes (filling and adding print nothing).
+void print_sum_table(program_entry::report& out, array_sums& arrays);
+
 }  // namespace tables

@@ -7,8 +7,6 @@
 int main() {
     return program_entry::run_program("bool_pair", [](program_entry::report& out) {
         tables::pair_search search;
-        while (const auto step = search.next_step()) {
-            tables::print_step(out, *step);
-        }
+        tables::print_truth_table(out, search);
     });
 }

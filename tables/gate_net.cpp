@@ -6,8 +6,6 @@
 int main() {
     return program_entry::run_program("gate_net", [](program_entry::report& out) {
         tables::gate_network network = tables::build_network();
-        while (const auto step = network.next_step()) {
-            tables::print_step(out, *step);
-        }
+        tables::print_network(out, network);
     });
 }

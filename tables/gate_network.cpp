@@ -115,4 +115,10 @@ void print_step(program_entry::report& out, const network_step& step) {
     }
 }
 
+void print_network(program_entry::report& out, gate_network& network) {
+    while (const std::optional<network_step> step = network.next_step()) {
+        print_step(out, *step);
+    }
+}
+
 }  // namespace tables

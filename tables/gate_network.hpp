@@ -92,4 +92,8 @@ gate_network build_network();
 // REQUIRES: every gate has a name and every cell a text.
 void print_step(program_entry::report& out, const network_step& step);
 
+// The whole network between its braces, one gate a line: every step of `network`'s run
+// printed as it comes.
+void print_network(program_entry::report& out, gate_network& network);
+
 }  // namespace tables

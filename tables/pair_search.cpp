@@ -24,9 +24,15 @@ const char* truth_text(bool truth) {
 }  // namespace
 
 pair_search::pair_search() {
-    first_array_[1] = 1;
+    set_arrays();
+}
+
+void pair_search::set_arrays() {
+    first_array_.fill(0);
+    second_array_.fill(0);
     first_array_[2] = 1;
     second_array_[2] = 1;
+    first_array_[1] = 1;
 }
 
 pair_search::pair_search(const truth_array& first_array, const truth_array& second_array)
@@ -74,6 +80,12 @@ void print_step(program_entry::report& out, const pair_step& step) {
         out.print("%6s\n", truth_text(row->second));
     } else if (const auto* verdict = std::get_if<pair_verdict>(&step)) {
         out.print("%s\n", truth_text(verdict->pair_found));
+    }
+}
+
+void print_truth_table(program_entry::report& out, pair_search& search) {
+    while (const std::optional<pair_step> step = search.next_step()) {
+        print_step(out, *step);
     }
 }
 

@@ -68,6 +68,10 @@ public:
 private:
     enum class part { search, table, verdict, done };
 
+    // Every entry of both arrays false, then entry 2 of both and entry 1 of the first
+    // true.
+    void set_arrays();
+
     truth_array first_array_{};
     truth_array second_array_{};
     std::int16_t pair_index_ = 1;
@@ -79,5 +83,9 @@ private:
 // "%6s " and "%6s\n" with "TRUE" or "FALSE" for the first and the second array; the
 // verdict as "%s\n" with "TRUE" or "FALSE".
 void print_step(program_entry::report& out, const pair_step& step);
+
+// The search, then the table of both arrays and the verdict: every step of `search`'s
+// run printed as it comes (the search's steps print nothing).
+void print_truth_table(program_entry::report& out, pair_search& search);
 
 }  // namespace tables
