@@ -17,7 +17,14 @@ for library in "$@"; do
     echo "$(basename "$library"): $line" >&2
     found=1
   done < <("$objdump" -t -C "$library" | awk '
-    /^[^ ]+\.o(bj)?:[ \t]+file format/ { member = $1; sub(/:$/, "", member); next }
+    # A member'"'"'s heading: "NAME.o: file format ..." (GNU) or "LIBRARY(NAME.o): file format
+    # ..." (LLVM).
+    /:[ \t]+file format / {
+      member = $0
+      sub(/:[ \t]+file format .*/, "", member)
+      if (match(member, /\([^()]*\)$/)) member = substr(member, RSTART + 1, RLENGTH - 2)
+      next
+    }
     member ~ /^(console|console_windows|program_entry)\.cpp\.o(bj)?$/ { next }
     $3 == "O" || $2 == "O" {
       for (field = 2; field <= NF; ++field) {
