@@ -8,6 +8,7 @@
 // zero byte of a "%c" included.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -17,15 +18,20 @@ class report {
 public:
     // REQUIRES: `stream` is open for writing and outlives the report.
     explicit report(std::FILE* stream) : stream_(stream) {}
-    // Appends to `text`, which must outlive the report.
-    explicit report(std::string& text) : text_(&text) {}
+    // Appends to `text`, which must outlive the report. Defined in a file of its own,
+    // so that a program, which reports only to standard output, links none of the
+    // code that builds texts: start-up is most of a program's cost.
+    explicit report(std::string& text);
 
     // Writes `format` with its arguments, as std::printf does.
     [[gnu::format(printf, 2, 3)]] void print(const char* format, ...);
 
 private:
+    using text_writer = void (*)(std::string& text, const char* format, std::va_list arguments);
+
     std::FILE* stream_ = nullptr;
     std::string* text_ = nullptr;
+    text_writer append_ = nullptr;
 };
 
 }  // namespace program_entry
