@@ -6,7 +6,9 @@
 # is neither installed nor in FOLDER still fails. And the pages name the project and
 # its version in .Os on purpose, where mandoc's style, written for the pages of a
 # BSD system, wants the system left unnamed: "operating system explicitly specified"
-# is dropped for "Os structure_demos" only.
+# is dropped for "Os structure_demos" only. Then every page is rendered as a terminal
+# of 80 columns shows it (mandoc -T ascii -O width=80), and a line wider than that, an
+# example or a literal display that runs off the screen, fails too.
 #
 #   lint_pages.sh MANDOC FOLDER
 mandoc=$1
@@ -33,4 +35,13 @@ if [ -n "$left" ]; then
   printf '%s\n' "$left" >&2
   exit 1
 fi
-echo "$(($(printf '%s\n' "$pages" | wc -l))) pages, no message"
+backspace=$(printf '\010')
+wide=$(for page in $pages; do
+  "$mandoc" -T ascii -O width=80 "$page" | sed "s/.$backspace//g" |
+    awk -v page="${page##*/}" 'length($0) > 80 { print page ": " length($0) " columns: " $0 }'
+done)
+if [ -n "$wide" ]; then
+  printf '%s\n' "$wide" >&2
+  exit 1
+fi
+echo "$(($(printf '%s\n' "$pages" | wc -l))) pages, no message, none wider than 80 columns"
