@@ -1,5 +1,6 @@
 # What an install and the packages hold besides the programs (installed by
-# add_program) and the manual pages (man/): the README, the licence, the list of
+# add_program) and the manual pages (man/): the README of an installed system, the
+# licence, the list of
 # changes and the sample Data files, so that
 # `cd PREFIX/share/doc/structure-demos/samples && thread_matrix` runs a report, and the
 # overview page under the package's name too, structure-demos(7).
@@ -19,14 +20,20 @@
 # manager.
 
 set(doc_file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+# The README of an installed system (cmake/installed_readme.md.in): what is where, how
+# to run a program on the samples and draw one's own data, how to remove it. The
+# repository's README, for a clone, goes with the sources alone.
+set(INTERACTIVE_PROGRAMS "${INTERACTIVE_PROGRAM_NAMES}")
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/installed_readme.md.in
+               ${PROJECT_BINARY_DIR}/package/README.md @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package/README.md ${PROJECT_SOURCE_DIR}/LICENSE
               ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/samples
         FILE_PERMISSIONS ${doc_file_mode})
 # structure-demos(7), a link to the overview, is what `man structure-demos` finds by the
 # package's name.
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 file(CREATE_LINK structure_demos.7 ${PROJECT_BINARY_DIR}/package/structure-demos.7 SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/package/structure-demos.7 DESTINATION ${CMAKE_INSTALL_MANDIR}/man7)
 

@@ -5,7 +5,8 @@
 # order of reading), PROGRAM_COUNT and, for each NAME, PROGRAM_FOLDER_NAME, PROGRAM_KIND_NAME, PROGRAM_DATA_NAME,
 # PROGRAM_GROUP_NAME, PROGRAM_SESSION_NAME and PROGRAM_DESCRIPTION_NAME.
 # PROGRAMS_SUMMARY is the one-line summary of the packages and of the overview page,
-# with the number of programs taken from the list.
+# with the number of programs taken from the list, and INTERACTIVE_PROGRAM_NAMES the
+# interactive programs named in a sentence of the READMEs: "a, b, c and d".
 #
 # The list is PROJECT_SOURCE_DIR/programs.list, or PROGRAM_LIST_FILE where that is set
 # (tests/check_programs_reader.sh reads lists of its own so, in script mode, through
@@ -47,4 +48,18 @@ while(NOT program_rows STREQUAL "")
 endwhile()
 list(LENGTH LISTED_PROGRAMS PROGRAM_COUNT)
 set(PROGRAMS_SUMMARY "${PROGRAM_COUNT} ${PROJECT_DESCRIPTION}")
-
+set(interactive_names "")
+foreach(name IN LISTS LISTED_PROGRAMS)
+  if(PROGRAM_KIND_${name} STREQUAL "interactive")
+    list(APPEND interactive_names ${name})
+  endif()
+endforeach()
+set(INTERACTIVE_PROGRAM_NAMES "")
+if(interactive_names)
+  list(POP_BACK interactive_names last_interactive)
+  list(JOIN interactive_names ", " INTERACTIVE_PROGRAM_NAMES)
+  if(INTERACTIVE_PROGRAM_NAMES)
+    string(APPEND INTERACTIVE_PROGRAM_NAMES " and ")
+  endif()
+  string(APPEND INTERACTIVE_PROGRAM_NAMES "${last_interactive}")
+endif()

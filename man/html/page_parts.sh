@@ -88,6 +88,11 @@ pictures_section() {
   printf '</div>\n'
   if [ "$steps" = yes ]; then
     if [ -s "$pictures/$program.report" ]; then
+      # An interactive program also writes "Command:  " before each key, on the same
+      # standard output; the steps are the keys' answers, so the prompts are not here.
+      if [ "$kind" = interactive ]; then
+        printf '<p class="report-note">What the program answers to each key, as it writes it; the prompt <code>Command:</code> that it writes before each key, and the key echoed there, are left out.</p>\n'
+      fi
       printf '<pre class="report" aria-label="the report, the lines of this step marked">'
       while IFS=$'\t' read -r step text; do
         printf '<span data-step="%s">%s</span>' "$step" "$(escaped "$text")"

@@ -2,7 +2,8 @@
 # structure_pictures as a user runs it: installed into a prefix of its own, run in
 # folders of the user's own data. Each case states what must come of it:
 #   a page for the bundled samples, for a changed Data file (the page follows the
-#   file), for a program with built-in data and for an interactive session;
+#   file), for a program with built-in data, for an interactive session and for each
+#   interactive program's session script among the installed samples;
 #   a Data file the program refuses: the program's own line, status 1, no page and
 #   nothing half written;
 #   a folder that cannot be written, a missing Graphviz, an unknown program, an
@@ -79,6 +80,19 @@ expect_page built_in "$work/built_in" hash_probe
 mkdir "$work/session"
 run session "$work/session" "$interactive" "$session"
 expect_page session "$work/session" "$interactive"
+
+# The README's example: each interactive program drawn from its session script among
+# the installed samples, one for every interactive program of the program list.
+installed_samples=$prefix/share/doc/structure-demos/samples
+for program in $("$samples/../tools/programs.sh" interactive name); do
+  if [ ! -f "$installed_samples/$program.session" ]; then
+    fault "sample_$program" "the install has no sample session script $program.session"
+    continue
+  fi
+  mkdir "$work/sample_$program"
+  run "sample_$program" "$work/sample_$program" "$program" "$installed_samples/$program.session"
+  expect_page "sample_$program" "$work/sample_$program" "$program"
+done
 
 # A Data file the program refuses: the program's own line.
 mkdir "$work/bad"
