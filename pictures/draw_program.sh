@@ -23,8 +23,9 @@ shift
 mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 rm -f "$folder/$program".drawn "$folder/$program".pictures "$folder/$program".legend \
-  "$folder/$program".report "$folder/$program".typed "$folder/$program"-*.dot "$folder/$program"-*.printed \
-  "$folder/$program"-*.svg
+  "$folder/$program".report "$folder/$program".typed "$folder/$program".examples \
+  "$folder/$program".questions "$folder/$program"-example-*.report \
+  "$folder/$program"-*.dot "$folder/$program"-*.printed "$folder/$program"-*.svg
 arguments=("$program" "$folder")
 [ "$session" = - ] || arguments+=("$session")
 # A drawing is the project's own code, run at build time: one that loops for ever (a

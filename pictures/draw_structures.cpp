@@ -17,9 +17,17 @@
 //                       "views" (of one finished structure), then one line a mark:
 //                       fill or line, its line and fill colours, its second cue
 //                       (thick, dashed or -) and its meaning, apart by tabs;
-//   PROGRAM.report      the report a line at a time, each line after the number of
-//                       the picture whose step printed its first byte (0: after the
-//                       last picture) and a tab;
+//   PROGRAM.report      the report of the program's own run a line at a time, each
+//                       line after the number of the picture whose step printed its
+//                       first byte (0: after the run's last picture) and a tab;
+//   PROGRAM.examples    one line an example run of the manual's page (none for own
+//                       data): the numbers of its first and last pictures and what it
+//                       runs on, apart by tabs;
+//   PROGRAM-example-K.report  the report of example K (from 1), as PROGRAM.report;
+//   PROGRAM.questions   one line a question: the number of the picture after which it
+//                       is asked, "next" or "why", the answer, the question, the
+//                       explanation, then its choices (none: the answer is a number),
+//                       apart by tabs;
 //   PROGRAM.pictures    last, one line a picture: "PROGRAM-NN", the parts it shows,
 //                       the caption and the description, apart by tabs.
 // Every file is written aside and renamed into place, so each is whole or not there.
@@ -43,6 +51,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pictures {
 namespace {
@@ -147,10 +156,22 @@ session_input read_session(const std::string& path) {
     return session;
 }
 
-// The report as lines, each with the step that printed its first byte: "N\tTEXT" for
-// picture N (from 1), "0\tTEXT" for what came after the last picture. So the page
-// can mark, beside each picture, the lines its step wrote.
-std::string report_lines(const program_pictures& pictures) {
+// A text of a question as one field of a line: a tab or a line end becomes a blank.
+std::string one_field(std::string text) {
+    for (char& character : text) {
+        if (character == '\t' || character == '\n' || character == '\r') {
+            character = ' ';
+        }
+    }
+    return text;
+}
+
+// The report of the pictures [first, last) and then `after`, as lines, each with the
+// step that printed its first byte: "N\tTEXT" for picture N (from 1, counted over the
+// whole album), "0\tTEXT" for what came after the run's last picture. So the page can
+// mark, beside each picture, the lines its step wrote.
+std::string report_lines(const program_pictures& pictures, std::size_t first, std::size_t last,
+                         std::string_view after) {
     std::string lines;
     bool line_open = false;
     const auto add = [&](std::string_view printed, std::size_t step) {
@@ -167,12 +188,52 @@ std::string report_lines(const program_pictures& pictures) {
             }
         }
     };
-    for (std::size_t k = 0; k < pictures.album.size(); ++k) {
+    for (std::size_t k = first; k < last; ++k) {
         add(pictures.album[k].printed, k + 1);
     }
-    add(pictures.printed_after, 0);
+    add(after, 0);
     if (line_open) {
         lines += '\n';
+    }
+    return lines;
+}
+
+// Where each run's pictures end: the program's own run up to the first example, each
+// example up to the next. Fails naming the program's drawing when the examples do not
+// stand in order within the album.
+std::vector<std::size_t> run_ends(const program_pictures& pictures) {
+    std::vector<std::size_t> ends;
+    for (const example_run& example : pictures.examples) {
+        if (example.first > pictures.album.size() ||
+            (!ends.empty() && example.first < ends.back())) {
+            throw std::runtime_error(
+                "the drawing's examples do not stand in order in its pictures");
+        }
+        ends.push_back(example.first);
+    }
+    ends.push_back(pictures.album.size());
+    return ends;
+}
+
+// The questions, one a line (see the top).
+std::string question_lines(const program_pictures& pictures) {
+    std::string lines;
+    for (const question& asked : pictures.questions) {
+        if (asked.after < 1 || asked.after >= pictures.album.size()) {
+            throw std::runtime_error(
+                "a question of the drawing comes after no picture that has a next");
+        }
+        lines += std::to_string(asked.after);
+        lines += asked.why ? "\twhy\t" : "\tnext\t";
+        for (const std::string& field : {asked.answer, asked.text, asked.explanation}) {
+            lines += one_field(field);
+            lines += '\t';
+        }
+        for (const std::string& choice : asked.choices) {
+            lines += one_field(choice);
+            lines += '\t';
+        }
+        lines.back() = '\n';
     }
     return lines;
 }
@@ -216,6 +277,7 @@ void draw(program_entry::report& /*out*/) {
 
     session.own_data = own_data;
     const program_pictures pictures = draw_program(session);
+    const std::vector<std::size_t> ends = run_ends(pictures);
     const std::string folder = arguments[2];
     std::string list;
     for (std::size_t k = 0; k < pictures.album.size(); ++k) {
@@ -228,12 +290,29 @@ void draw(program_entry::report& /*out*/) {
         path += name;
         write_file(path + ".dot", shown.dot);
         write_file(path + ".printed", shown.printed);
-        print(shown.printed);
+        // Standard output is the program's own report: its own run alone.
+        if (k < ends.front()) {
+            print(shown.printed);
+        }
         list += name + "\t" + std::to_string(shown.parts) + "\t" + shown.caption + "\t" +
                 shown.description + "\n";
     }
     print(pictures.printed_after);
-    write_file(stem + ".report", report_lines(pictures));
+    write_file(stem + ".report", report_lines(pictures, 0, ends.front(), pictures.printed_after));
+    std::string examples;
+    for (std::size_t k = 0; k < pictures.examples.size(); ++k) {
+        const example_run& example = pictures.examples[k];
+        examples += std::to_string(example.first + 1);
+        examples += '\t';
+        examples += std::to_string(ends[k + 1]);
+        examples += '\t';
+        examples += one_field(example.title);
+        examples += '\n';
+        write_file(stem + "-example-" + std::to_string(k + 1) + ".report",
+                   report_lines(pictures, example.first, ends[k + 1], example.printed_after));
+    }
+    write_file(stem + ".examples", examples);
+    write_file(stem + ".questions", question_lines(pictures));
     std::string legend = pictures.steps ? "steps\n" : "views\n";
     for (const legend_entry& entry : pictures.legend) {
         legend += std::string(entry.line ? "line" : "fill") + "\t" + line_colour(entry.colour) +

@@ -8,6 +8,7 @@
 
 #include "pictures/dot_writer.hpp"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,15 +35,44 @@ struct legend_entry {
     std::string meaning;
 };
 
+// A question the page asks at one step of a run, its answer taken from the run's own
+// records, so that it cannot be wrong: what the next step will do ("Which slot does key
+// 337 take?") or why a step did what it did. The learner picks one of `choices`, or,
+// when there are none, types a whole number; the page says whether that is right, then
+// shows `explanation` and the program's own next picture with its lines. Texts are one
+// line each and hold no tab.
+struct question {
+    std::size_t after = 0;  // asked after picture `after` (1 is the first), of its run
+    bool why = false;       // a question of why, rather than of what comes next
+    std::string text;
+    std::vector<std::string> choices = {};  // none: the answer is a number typed
+    std::string answer = {};                // the right choice as written there, or the number
+    std::string explanation = {};           // why the answer is right
+};
+
+// An example that the manual's page draws after the program's own run: another run of
+// the same structure on other data. Its pictures are the album's from `first` to the
+// next example's first (or the end), its report their `printed`, then `printed_after`.
+struct example_run {
+    std::string title;  // what data it runs on: "the letters d, c, c and a"
+    std::size_t first = 0;
+    std::string printed_after = {};
+};
+
 // A program's pictures: in the order drawn; whether they are the steps of one run, a
 // picture a step (as opposed to views of one finished structure); the legend of every
 // ink they use besides plain; and what the program printed after the last picture's
-// step. The report is the `printed` of every picture, in order, then `printed_after`.
+// step of its own run. The program's report is the `printed` of every picture of its
+// own run (those before the first example), in order, then `printed_after`. The
+// examples, none for a reader's own data, follow; the questions belong to the run that
+// holds their picture.
 struct program_pictures {
     picture_album album;
     bool steps = false;
     std::vector<legend_entry> legend;
     std::string printed_after = {};
+    std::vector<example_run> examples = {};
+    std::vector<question> questions = {};
 };
 
 using drawing_function = program_pictures (*)(const session_input& session);
