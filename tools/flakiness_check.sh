@@ -30,13 +30,21 @@ for _ in $(seq "$cores"); do
   loads+=($!)
 done
 
+# A cross build leaves out, as its test presets do, the tests that cannot run under its
+# emulator.
+left_out=memcheck
+if grep -q '^CMAKE_CROSSCOMPILING_EMULATOR:' "$build/CMakeCache.txt" 2>/dev/null ||
+   grep -q '^CMAKE_TOOLCHAIN_FILE:.*linux-cross' "$build/CMakeCache.txt" 2>/dev/null; then
+  left_out="memcheck|native_only"
+fi
+
 started=$SECONDS
 status=0
 echo "== $repeats runs of each test labelled $labels, $((cores * 2)) at a time, $cores busy loops"
-ctest --test-dir "$build" -L "$labels" -LE memcheck -j "$((cores * 2))" \
+ctest --test-dir "$build" -L "$labels" -LE "$left_out" -j "$((cores * 2))" \
   --repeat "until-fail:$repeats" --output-on-failure || status=1
 echo "== $repeats runs of each test named pictures.*"
-ctest --test-dir "$build" -R '^pictures\.' -LE "$labels|memcheck" -j "$((cores * 2))" \
+ctest --test-dir "$build" -R '^pictures\.' -LE "$labels|$left_out" -j "$((cores * 2))" \
   --repeat "until-fail:$repeats" --output-on-failure || status=1
 echo "== $((SECONDS - started)) s"
 exit "$status"
