@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <span>
@@ -329,12 +330,12 @@ struct drawn_step {
     std::string heap;  // after the step, position 1 first
 };
 
-// The letters the learner picks among for "which comes out next?" after a step that
-// left `heap`: those at the top, its two children and the last position, each once, in
-// the order of their codes.
-std::vector<std::string> letters_to_pick(const std::string& heap) {
+// The letters at `positions` of `heap` (position 1 first) that it has, each once, in
+// the order of their codes: the letters the learner picks among.
+std::vector<std::string> letters_to_pick(const std::string& heap,
+                                         std::initializer_list<std::size_t> positions) {
     std::set<char> letters;
-    for (const std::size_t k : {std::size_t{1}, std::size_t{2}, std::size_t{3}, heap.size()}) {
+    for (const std::size_t k : positions) {
         if (k >= 1 && k <= heap.size()) {
             letters.insert(heap[k - 1]);
         }
@@ -364,23 +365,22 @@ std::vector<question> questions_of(const std::vector<drawn_step>& steps) {
     const auto step_at = [&](std::size_t k) -> const drawn_step& {
         return steps[k - 1];
     };
-    const auto next_out = [&](std::size_t k, std::string text) {
-        const std::string& heap = step_at(k).heap;
-        const std::vector<std::string> choices = letters_to_pick(heap);
-        if (choices.size() < 2 || k >= steps.size()) {
-            return;
-        }
-        const char out = step_at(k + 1).letter;
-        ask({k, false, std::move(text), choices, letter_text(out),
-             letter_text(out) + " stands at the top, position 1: each parent " + less_or_equal +
-                 " its children, so no letter in the heap is less than " + letter_text(out) + "."});
-    };
     if (letters == 0) {
         return asked;
     }
 
-    // The heap is built: which letter comes out first.
-    next_out(letters, "The heap is built. Which letter comes out first?");
+    // The heap is built: which letter comes out first, among the top, its children and
+    // the last letter.
+    {
+        const std::vector<std::string> choices =
+            letters_to_pick(step_at(letters).heap, {1, 2, 3, letters});
+        const std::string out = letter_text(step_at(letters + 1).letter);
+        if (choices.size() >= 2) {
+            ask({letters, false, "The heap is built. Which letter comes out first?", choices, out,
+                 out + " stands at the top, position 1: each parent " + less_or_equal +
+                     " its children, so no letter in the heap is less than " + out + "."});
+        }
+    }
 
     // Why the top is the smallest, half way through the emptying.
     {
@@ -482,12 +482,26 @@ std::vector<question> questions_of(const std::vector<drawn_step>& steps) {
         }
     }
 
-    // Which letter comes out next, three quarters of the way through the emptying.
-    {
-        const std::size_t k = letters + (3 * letters) / 4;
-        if (k > letters && !used.contains(k)) {
-            next_out(k, "Which letter comes out next?");
+    // Which letter stands at the top once the next one is out, from three quarters of
+    // the way through the emptying back, where the heap holds three letters or more:
+    // the note of a removal names the next letter out, but not the one after it.
+    for (std::size_t k = letters + (3 * letters) / 4; k > letters; --k) {
+        const std::string& heap = step_at(k).heap;
+        if (heap.size() < 3 || used.contains(k)) {
+            continue;
         }
+        const drawn_step& step = step_at(k + 1);
+        // Only the children of the top and the last letter can come up.
+        const std::vector<std::string> choices = letters_to_pick(heap, {2, 3, heap.size()});
+        const std::string top = letter_text(step.heap.front());
+        ask({k, false,
+             "The next removal takes out " + letter_text(step.letter) +
+                 ". Which letter stands at the top after it?",
+             choices, top,
+             "The last letter, " + letter_text(step.placed) +
+                 ", moves to the top and sinks: " + sift_in_words(step.compared, step.way, false) +
+                 ". So " + top + " stands at the top."});
+        break;
     }
     std::sort(asked.begin(), asked.end(),
               [](const question& a, const question& b) { return a.after < b.after; });

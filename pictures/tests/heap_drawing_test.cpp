@@ -417,8 +417,8 @@ TEST_P(HeapPictures, NoteTheRuleAndWhyTheTopComesOutNext) {
 // What is wrong with the answer of `asked`, a question of the run drawn in
 // album[first, end), found from the pictures alone: empty when the answer is what the
 // step of the picture after it does. A number is the position where the next step's
-// placed letter comes to rest; a letter to pick, the one the next step takes out; a
-// why is checked by what it asks about.
+// placed letter comes to rest; a letter to pick, the one the next step takes out, or
+// the one at the top after it; a why is checked by what it asks about.
 std::string answer_fault(const picture_album& album, std::size_t first, std::size_t end,
                          const question& asked) {
     if (asked.after < first + 1 || asked.after >= end) {
@@ -506,7 +506,17 @@ std::string answer_fault(const picture_album& album, std::size_t first, std::siz
         }
         return {};
     }
-    if (!next.has_taken || next.taken.back().first != asked.answer) {
+    const std::string top_after = ". Which letter stands at the top after it?";
+    if (const std::size_t at = asked.text.find(top_after); at != std::string::npos) {
+        // "The next removal takes out X. Which letter ...": X out, then the new top.
+        const std::string named = asked.text.substr(at - 1, 1);
+        if (!next.has_taken || next.taken.back().first != named) {
+            return "the next step takes out another letter than " + named;
+        }
+        if (next.letters.substr(0, 1) != asked.answer) {
+            return "after the next step " + next.letters.substr(0, 1) + " stands at the top";
+        }
+    } else if (!next.has_taken || next.taken.back().first != asked.answer) {
         return "the next step takes out another letter";
     }
     for (const std::string& choice : asked.choices) {
@@ -752,7 +762,7 @@ TEST(LetterHeapPage, QuestionsOfBothRunsAnsweredByTheirNextPictures) {
         {8, false, "H"},    // the first out
         {9, false, "4"},    // r sinks from the top to 4
         {12, true, why_top},
-        {14, false, "s"},
+        {13, false, "s"},   // r out, then s at the top
         {18, true, "A letter rises only while it is less than its parent's, and c is not "
                    "less than c."},
         {19, false, "1"},   // a rises to the top
