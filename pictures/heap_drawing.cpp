@@ -217,17 +217,14 @@ picture draw_heap(const heap_view& view) {
     }
     graph.table("array", {positions, letters});
     const std::string note = note_of(view, size);
+    // The note stands between the array and the top of the tree, and on a removal points
+    // down at the letter that comes out next.
     graph.bare_text("note", note);
+    graph.edge({"array"}, {"note"}, {.shown = false});
     if (size > 0) {
-        graph.edge({"array"}, {position_id(1)}, {.shown = false});
-        if (view.taken != nullptr) {
-            graph.edge({"note"}, {position_id(1)}, {.kind = "next_out"});
-        } else {
-            graph.edge({"note"}, {position_id(1)}, {.shown = false});
-        }
-        graph.same_rank({"note", position_id(1)});
-    } else {
-        graph.edge({"array"}, {"note"}, {.shown = false});
+        graph.edge(
+            {"note"}, {position_id(1)},
+            view.taken != nullptr ? edge_look{.kind = "next_out"} : edge_look{.shown = false});
     }
     for (std::size_t k = 1; k <= size; ++k) {
         graph.box(position_id(k), letter_text(view.heap[k]) + "\n" + std::to_string(k), fill_of(k));
