@@ -35,7 +35,8 @@ heap_sift sift_down(std::span<char> heap, std::size_t first, std::size_t last) {
         const std::size_t r = 2 * a + 1 > last ? last : 2 * a + 1;
         // The left child wins a tie.
         const std::size_t s = heap[l] > heap[r] ? r : l;
-        const std::size_t other = r == l ? 0 : s == l ? r : l;
+        // The child not taken; none when the left child is the only one.
+        const std::size_t other = 2 * a + 1 > last ? 0 : s == l ? r : l;
         const bool exchanged = heap[s] < heap[a];
         sift.compared.push_back(
             {a, heap[a], s, heap[s], other, other == 0 ? '\0' : heap[other], exchanged});

@@ -338,6 +338,7 @@ std::vector<std::string> letters_to_pick(const std::string& heap,
         }
     }
     std::vector<std::string> choices;
+    choices.reserve(letters.size());
     for (const char letter : letters) {
         choices.push_back(letter_text(letter));
     }
@@ -426,17 +427,21 @@ std::vector<question> questions_of(const std::vector<drawn_step>& steps) {
     }
 
     // Why a letter stays below an equal parent, where the run has one.
-    for (std::size_t k = 2; k <= letters; ++k) {
+    std::size_t tie = 0;
+    for (std::size_t k = 2; k <= letters && tie == 0; ++k) {
         const drawn_step& step = step_at(k);
-        if (step.compared.empty() || step.compared.back().exchanged ||
-            step.compared.back().against_letter != step.letter || used.contains(k - 1)) {
-            continue;
+        if (!step.compared.empty() && !step.compared.back().exchanged &&
+            step.compared.back().against_letter == step.letter && !used.contains(k - 1)) {
+            tie = k;
         }
+    }
+    if (tie != 0) {
+        const drawn_step& step = step_at(tie);
         const heap_comparison& stop = step.compared.back();
         const std::string letter = letter_text(step.letter);
         const std::string right = "A letter rises only while it is less than its parent's, and " +
                                   letter + " is not less than " + letter + ".";
-        ask({k - 1,
+        ask({tie - 1,
              true,
              "The next letter, " + letter + ", goes in at position " + std::to_string(step.start) +
                  ". Why does it not rise above the " + letter + " at position " +
@@ -449,7 +454,6 @@ std::vector<question> questions_of(const std::vector<drawn_step>& steps) {
                  ", and a letter rises only while strictly less, so it stays at position " +
                  std::to_string(stop.at) +
                  ": two equal letters keep their order, the later one below."});
-        break;
     }
 
     // Where the letter moved to the top comes to rest: the removal that sinks it

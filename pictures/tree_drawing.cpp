@@ -155,6 +155,7 @@ std::vector<question> deal_questions(const std::vector<deal_step>& dealt) {
         }
         std::sort(free_nodes.begin(), free_nodes.end(),
                   [](const card_node* a, const card_node* b) { return a->card > b->card; });
+        choices.reserve(free_nodes.size());
         for (const card_node* node : free_nodes) {
             choices.push_back(card_named(node->card));
         }

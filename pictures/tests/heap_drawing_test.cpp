@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -119,6 +120,15 @@ std::vector<std::size_t> way_of(const heap_picture& read, const std::string& kin
 
 const std::string less_or_equal = "\xE2\x89\xA4";
 const std::string greater_or_equal = "\xE2\x89\xA5";
+
+// The pieces one after the other.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
 
 // A link of the tree, plain or labelled with the comparison that stopped a letter.
 bool is_link(const read_edge& edge) {
@@ -332,10 +342,10 @@ TEST_P(HeapPictures, LabelEachComparisonWithItsLetters) {
             const std::string other = letter_at(way[k]);
             std::string expected = numbered("", k + 1) + ": ";
             if (rising) {
-                expected += placed + " < " + other + ": " + placed + " up";
+                expected += joined({placed, " < ", other, ": ", placed, " up"});
             } else {
-                expected += children_said(read, way[k + 1], other.at(0)) + "\n" + placed + " > " +
-                            other + ": " + placed + " down";
+                expected += joined({children_said(read, way[k + 1], other.at(0)), "\n", placed,
+                                    " > ", other, ": ", placed, " down"});
             }
             EXPECT_EQ(arrows[k].label, expected);
         }
@@ -350,18 +360,18 @@ TEST_P(HeapPictures, LabelEachComparisonWithItsLetters) {
         if (rising) {
             EXPECT_EQ(stops[0].from, numbered("p", rest / 2));
             EXPECT_EQ(stops[0].to, numbered("p", rest));
-            EXPECT_EQ(stops[0].label, number + placed + " " + greater_or_equal + " " +
-                                          letter_at(rest / 2) + ": " + placed + " stays");
+            EXPECT_EQ(stops[0].label, joined({number, placed, " ", greater_or_equal, " ",
+                                              letter_at(rest / 2), ": ", placed, " stays"}));
         } else {
             const std::size_t left = 2 * rest;
             const std::size_t right = left + 1 <= size ? left + 1 : left;
             const std::size_t smaller = letter_at(left) > letter_at(right) ? right : left;
             EXPECT_EQ(stops[0].from, numbered("p", rest));
             EXPECT_EQ(stops[0].to, numbered("p", smaller));
-            EXPECT_EQ(stops[0].label, number +
-                                          children_said(read, smaller, letter_at(smaller).at(0)) +
-                                          "\n" + placed + " " + less_or_equal + " " +
-                                          letter_at(smaller) + ": " + placed + " stays");
+            EXPECT_EQ(stops[0].label,
+                      joined({number, children_said(read, smaller, letter_at(smaller).at(0)), "\n",
+                              placed, " ", less_or_equal, " ", letter_at(smaller), ": ", placed,
+                              " stays"}));
         }
     }
 }
@@ -392,11 +402,12 @@ TEST_P(HeapPictures, NoteTheRuleAndWhyTheTopComesOutNext) {
             EXPECT_TRUE(pointers.empty());
             continue;
         }
-        EXPECT_EQ(
-            note.rfind(out + " was the smallest left: it stood at the top,\nand each parent " +
-                           less_or_equal + " its children",
-                       0),
-            0U)
+        EXPECT_EQ(note.rfind(joined({out,
+                                     " was the smallest left: it stood at the top,\nand each "
+                                     "parent ",
+                                     less_or_equal, " its children"}),
+                             0),
+                  0U)
             << note;
         for (const char left : read.letters) {
             EXPECT_LE(out.at(0), left);
