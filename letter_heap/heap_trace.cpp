@@ -20,49 +20,59 @@ void print_heap(program_entry::report& out, const min_heap& after) {
 
 }  // namespace
 
-heap_path sift_down(std::span<char> heap, std::size_t first, std::size_t last) {
+heap_sift sift_down(std::span<char> heap, std::size_t first, std::size_t last) {
     assert(first >= 1);
     assert(last < heap.size());
-    heap_path passed;
+    heap_sift sift;
     if (first > last) {
-        return passed;
+        return sift;
     }
     std::size_t a = first;
-    passed.push_back(a);
+    sift.passed.push_back(a);
     while (a <= last / 2) {
         const std::size_t l = 2 * a;
         // A position with only its left child compares that child with itself.
         const std::size_t r = 2 * a + 1 > last ? last : 2 * a + 1;
         // The left child wins a tie.
         const std::size_t s = heap[l] > heap[r] ? r : l;
-        if (!(heap[s] < heap[a])) {
+        // The child not taken; none when the left child is the only one.
+        const std::size_t other = 2 * a + 1 > last ? 0 : s == l ? r : l;
+        const bool exchanged = heap[s] < heap[a];
+        sift.compared.push_back(
+            {a, heap[a], s, heap[s], other, other == 0 ? '\0' : heap[other], exchanged});
+        if (!exchanged) {
             break;
         }
         std::swap(heap[s], heap[a]);
         a = s;
-        passed.push_back(a);
+        sift.passed.push_back(a);
     }
-    return passed;
+    return sift;
 }
 
 min_heap::min_heap(field_reader::data_file& data) : file(data), heap(1, '\0') {}
 
-heap_path min_heap::sift_up(char letter) {
+heap_sift min_heap::sift_up(char letter) {
     if (heap.size() <= heap_size) {
         heap.resize(heap_size + 1);
     }
     heap[heap_size] = letter;
     std::size_t p = heap_size;
     std::size_t q = p / 2;
-    heap_path passed{p};
-    // Strictly less: a letter equal to its parent's stops, so ties keep their order.
-    while (p > 1 && heap[p] < heap[q]) {
+    heap_sift sift{{p}, {}};
+    while (p > 1) {
+        // Strictly less: a letter equal to its parent's stops, so ties keep their order.
+        const bool exchanged = heap[p] < heap[q];
+        sift.compared.push_back({p, heap[p], q, heap[q], 0, '\0', exchanged});
+        if (!exchanged) {
+            break;
+        }
         std::swap(heap[p], heap[q]);
         p = q;
         q = p / 2;
-        passed.push_back(p);
+        sift.passed.push_back(p);
     }
-    return passed;
+    return sift;
 }
 
 std::optional<heap_insertion> min_heap::insert_next_letter() {
@@ -76,17 +86,20 @@ std::optional<heap_insertion> min_heap::insert_next_letter() {
         if (is_letter(current_char)) {
             const char letter = static_cast<char>(current_char);
             ++heap_size;
-            return heap_insertion{letter, sift_up(letter)};
+            heap_sift rise = sift_up(letter);
+            return heap_insertion{letter, std::move(rise.passed), std::move(rise.compared)};
         }
     }
 }
 
 heap_removal min_heap::remove_smallest() {
     assert(heap_size > 0);
-    heap_removal removed{heap[1], heap_size > 1 ? heap_size : 0, {}};
+    heap_removal removed{heap[1], heap_size > 1 ? heap_size : 0, {}, {}};
     heap[1] = heap[heap_size];
     --heap_size;
-    removed.sink = sift_down(heap, 1, heap_size);
+    heap_sift sink = sift_down(heap, 1, heap_size);
+    removed.sink = std::move(sink.passed);
+    removed.compared = std::move(sink.compared);
     return removed;
 }
 

@@ -36,19 +36,47 @@ namespace letter_heap {
 // level: every position off the path keeps its letter.
 using heap_path = std::vector<std::size_t>;
 
+// One comparison a sift made, in the order made: the letter that moves, standing at
+// `at`, against the letter at `against` (its parent's while it rises, its smaller
+// child's while it sinks), and whether the two changed places: a rising letter
+// strictly less than its parent's goes up, a smaller child strictly less than the
+// sinking letter comes up. A sink first picks the smaller of two children:
+// `other_child` is the child not picked (the right one on a tie), 0 when `at` has only
+// its left child. A rise has no other child.
+struct heap_comparison {
+    std::size_t at = 0;
+    char letter = 0;
+    std::size_t against = 0;
+    char against_letter = 0;
+    std::size_t other_child = 0;
+    char other_letter = 0;
+    bool exchanged = false;
+};
+using heap_comparisons = std::vector<heap_comparison>;
+
+// What a sift did: the positions the letter passed, and every comparison it made. Each
+// comparison but the last is an exchange; the last one stopped the letter, unless the
+// letter reached the top (a rise) or a position without children (a sink), where no
+// comparison stops it.
+struct heap_sift {
+    heap_path passed;
+    heap_comparisons compared;
+};
+
 // Moves the letter at position `first` of `heap` down, within positions `first` to
 // `last`, until neither child is less than it: each step goes to the smaller child,
 // the left one when both children hold equal letters, and a letter equal to its
 // smaller child stays. Positions past `last` are never looked at. Returns the
-// positions the letter passed; none when `first` > `last`.
+// positions the letter passed and its comparisons; none when `first` > `last`.
 // REQUIRES: 1 <= first; last < heap.size().
-heap_path sift_down(std::span<char> heap, std::size_t first, std::size_t last);
+heap_sift sift_down(std::span<char> heap, std::size_t first, std::size_t last);
 
-// One insertion: the letter read, and the positions it passed while it rose from the
-// end of the array, the new last position first.
+// One insertion: the letter read, the positions it passed while it rose from the end
+// of the array, the new last position first, and the comparisons with its parents.
 struct heap_insertion {
     char letter = 0;
     heap_path rise;
+    heap_comparisons compared = {};
 };
 
 // The file ended: the building is over and the emptying comes next.
@@ -56,12 +84,13 @@ struct heap_built {};
 
 // One removal: the smallest letter, taken from position 1; the position of the last
 // letter, which moved to position 1 in its place (0 when the removal left the heap
-// empty and nothing moved); and the positions that letter passed while it sank, 1
-// first (none when nothing moved).
+// empty and nothing moved); the positions that letter passed while it sank, 1 first
+// (none when nothing moved); and its comparisons with the smaller children.
 struct heap_removal {
     char letter = 0;
     std::size_t moved_from = 0;
     heap_path sink;
+    heap_comparisons compared = {};
 };
 
 using step = std::variant<heap_insertion, heap_built, heap_removal>;
@@ -97,8 +126,9 @@ private:
     std::optional<heap_insertion> insert_next_letter();
     heap_removal remove_smallest();
     // Stores `letter`, just counted into heap_size, at position heap_size and moves it
-    // up while it is less than its parent's letter; returns the positions it passed.
-    heap_path sift_up(char letter);
+    // up while it is less than its parent's letter; returns the positions it passed and
+    // its comparisons.
+    heap_sift sift_up(char letter);
 
     field_reader::data_file& file;
     std::vector<char> heap;     // position 0 unused

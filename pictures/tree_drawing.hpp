@@ -12,7 +12,10 @@
 namespace pictures {
 
 // Runs card_tree's deal, a picture a card dealt, each with what its step printed; the
-// hand is printed after the last picture.
+// hand is printed after the last picture. Its questions, each asked after a picture and
+// answered by the next one's step: which way the next card goes at the root (lower or
+// higher), below which card it is linked, with how many cards it is compared, and why
+// it is linked on the side it is.
 program_pictures draw_card_tree();
 
 // The tree at `root` just after `step` linked its card into it.

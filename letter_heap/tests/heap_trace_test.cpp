@@ -15,13 +15,40 @@ using namespace letter_heap;
 
 namespace {
 
+// A comparison in short: "z@1 a@2 (b@3) down", the moving letter and its position,
+// the letter it was compared with and its position, the other child in brackets when
+// there was one, and "up", "down" or "stays".
+std::string in_short(const heap_comparison& compared, bool rising) {
+    std::string text;
+    text += compared.letter;
+    text += "@" + std::to_string(compared.at) + " ";
+    text += compared.against_letter;
+    text += "@" + std::to_string(compared.against);
+    if (compared.other_child != 0) {
+        text += " (";
+        text += compared.other_letter;
+        text += "@" + std::to_string(compared.other_child) + ")";
+    }
+    text += compared.exchanged ? (rising ? " up" : " down") : " stays";
+    return text;
+}
+
+std::vector<std::string> in_short(const heap_comparisons& compared, bool rising) {
+    std::vector<std::string> texts;
+    for (const heap_comparison& each : compared) {
+        texts.push_back(in_short(each, rising));
+    }
+    return texts;
+}
+
 struct sift_case {
     const char* name;
     std::string before;  // position 0 first, then positions 1 to last
     std::size_t first;
     std::size_t last;
     std::string after;
-    heap_path passed;  // the positions the sinking letter passed
+    heap_path passed;                   // the positions the sinking letter passed
+    std::vector<std::string> compared;  // its comparisons, in_short
 };
 
 class SiftDown : public testing::TestWithParam<sift_case> {};
@@ -31,25 +58,37 @@ TEST_P(SiftDown, MovesToTheSmallerChildWhileStrictlyLess) {
     // Exactly last + 1 positions, so a look past `last` is a fault the sanitizers see.
     std::vector<char> heap(c.before.begin(), c.before.end());
     ASSERT_EQ(heap.size(), c.last + 1);
-    EXPECT_EQ(sift_down(heap, c.first, c.last), c.passed);
+    const heap_sift sift = sift_down(heap, c.first, c.last);
+    EXPECT_EQ(sift.passed, c.passed);
+    EXPECT_EQ(in_short(sift.compared, false), c.compared);
     EXPECT_EQ(std::string(heap.begin(), heap.end()), c.after);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SiftDown, testing::Values(
-    sift_case{"empty_heap", ".", 1, 0, ".", {}},
-    sift_case{"single_letter", ".z", 1, 1, ".z", {1}},
-    sift_case{"equal_children_the_left_one_is_taken", ".baa", 1, 3, ".aba", {1, 2}},
-    sift_case{"right_child_smaller", ".cba", 1, 3, ".abc", {1, 3}},
-    sift_case{"only_a_left_child", ".ba", 1, 2, ".ab", {1, 2}},
+    sift_case{"empty_heap", ".", 1, 0, ".", {}, {}},
+    // A position without children makes no comparison.
+    sift_case{"single_letter", ".z", 1, 1, ".z", {1}, {}},
+    sift_case{"equal_children_the_left_one_is_taken", ".baa", 1, 3, ".aba", {1, 2},
+              {"b@1 a@2 (a@3) down"}},
+    sift_case{"right_child_smaller", ".cba", 1, 3, ".abc", {1, 3}, {"c@1 a@3 (b@2) down"}},
+    sift_case{"only_a_left_child", ".ba", 1, 2, ".ab", {1, 2}, {"b@1 a@2 down"}},
     // Below the stop the letters are out of order on purpose: a sift that went on past
     // an equal child would move the a up.
-    sift_case{"equal_to_the_smaller_child_stays", ".bbca", 1, 4, ".bbca", {1}},
-    sift_case{"already_in_order", ".abc", 1, 3, ".abc", {1}},
-    sift_case{"down_two_levels", ".zabcdef", 1, 7, ".acbzdef", {1, 2, 4}},
-    sift_case{"from_a_position_below_the_root", ".azyxw", 2, 5, ".awyxz", {2, 5}},
-    sift_case{"capital_is_less_than_small_letter", ".aZb", 1, 3, ".Zab", {1, 2}},
-    sift_case{"capital_in_the_right_child", ".bcA", 1, 3, ".Acb", {1, 3}}),
+    sift_case{"equal_to_the_smaller_child_stays", ".bbca", 1, 4, ".bbca", {1},
+              {"b@1 b@2 (c@3) stays"}},
+    sift_case{"already_in_order", ".abc", 1, 3, ".abc", {1}, {"a@1 b@2 (c@3) stays"}},
+    sift_case{"down_two_levels", ".zabcdef", 1, 7, ".acbzdef", {1, 2, 4},
+              {"z@1 a@2 (b@3) down", "z@2 c@4 (d@5) down"}},
+    // Stopped by its only child, one level down.
+    sift_case{"stops_at_an_only_child", ".dabe", 1, 4, ".adbe", {1, 2},
+              {"d@1 a@2 (b@3) down", "d@2 e@4 stays"}},
+    sift_case{"from_a_position_below_the_root", ".azyxw", 2, 5, ".awyxz", {2, 5},
+              {"z@2 w@5 (x@4) down"}},
+    sift_case{"capital_is_less_than_small_letter", ".aZb", 1, 3, ".Zab", {1, 2},
+              {"a@1 Z@2 (b@3) down"}},
+    sift_case{"capital_in_the_right_child", ".bcA", 1, 3, ".Acb", {1, 3},
+              {"b@1 A@3 (c@2) down"}}),
     case_name{});
 // clang-format on
 
@@ -115,6 +154,55 @@ struct removed_step {
     heap_path sink;
     std::string line;
 };
+
+// The comparisons of a sift agree with its way and with the heap before and after it:
+// one an exchange along the way, each against the letter that stood there before the
+// step, then, unless the letter reached the top (a rise) or a position without
+// children (a sink), one that stopped it, against the letter that stands there after.
+// `before` and `after` are the heap's positions, position 0 first; `size` the letters
+// in the heap during the sift.
+void expect_comparisons_follow_the_way(const heap_comparisons& compared, const heap_path& way,
+                                       char letter, const std::string& before,
+                                       const std::string& after, std::size_t size, bool rising) {
+    if (way.empty()) {
+        EXPECT_TRUE(compared.empty());
+        return;
+    }
+    const std::size_t rest = way.back();
+    const bool stopped = rising ? rest > 1 : rest <= size / 2;
+    ASSERT_EQ(compared.size(), way.size() - 1 + (stopped ? 1 : 0));
+    for (std::size_t k = 0; k < compared.size(); ++k) {
+        SCOPED_TRACE(in_short(compared[k], rising));
+        const heap_comparison& each = compared[k];
+        EXPECT_EQ(each.at, way[k]);
+        EXPECT_EQ(each.letter, letter);
+        EXPECT_EQ(each.exchanged, k + 1 < way.size());
+        const std::size_t against = k + 1 < way.size() ? way[k + 1]
+                                    : rising           ? way[k] / 2
+                                                       : each.against;
+        EXPECT_EQ(each.against, against);
+        if (rising) {
+            EXPECT_EQ(each.other_child, 0U);
+        } else {
+            // The smaller of the children, the left one on a tie.
+            EXPECT_EQ(each.against / 2, each.at);
+            const std::size_t other = each.against ^ 1U;
+            EXPECT_EQ(each.other_child, other <= size ? other : 0U);
+            if (each.other_child != 0) {
+                EXPECT_EQ(each.other_letter, after.at(each.other_child));
+                EXPECT_TRUE(each.against % 2 == 0 ? each.against_letter <= each.other_letter
+                                                  : each.against_letter < each.other_letter);
+            }
+        }
+        // An exchange moved the letter met one level; the stop left it where it stood.
+        EXPECT_EQ(each.against_letter, each.exchanged ? after.at(each.at) : after.at(each.against));
+        if (rising && each.exchanged) {
+            EXPECT_EQ(each.against_letter, before.at(each.against));
+        }
+        EXPECT_EQ(each.exchanged,
+                  rising ? letter < each.against_letter : each.against_letter < letter);
+    }
+}
 struct run_case {
     const char* name;
     std::string contents;
@@ -165,6 +253,8 @@ TEST_P(HeapSteps, GiveTheirLettersWaysAndLines) {
         EXPECT_EQ(got->rise, expected.rise);
         EXPECT_EQ(heap.letters_in_heap(), before.size());
         EXPECT_EQ(heap.heap_positions()[got->rise.back()], expected.letter);
+        expect_comparisons_follow_the_way(got->compared, got->rise, got->letter, before,
+                                          positions(), heap.letters_in_heap(), true);
         check_step(before, got->rise, *taken, expected.line);
     }
     {
@@ -188,6 +278,10 @@ TEST_P(HeapSteps, GiveTheirLettersWaysAndLines) {
         EXPECT_EQ(heap.letters_in_heap(), before.size() - 2);
         if (!got->sink.empty()) {
             EXPECT_EQ(heap.heap_positions()[got->sink.back()], before.at(got->moved_from));
+            expect_comparisons_follow_the_way(got->compared, got->sink, before.at(got->moved_from),
+                                              before, positions(), heap.letters_in_heap(), false);
+        } else {
+            EXPECT_TRUE(got->compared.empty());
         }
         check_step(before, got->sink, *taken, expected.line);
     }

@@ -1,6 +1,6 @@
 // letter_heap: the heap after each insertion and each removal of CHARACTS.DAT, then, on
-// the manual's page, of the page's own example, the letters d, c, c and a, in which
-// letters rise.
+// the manual's page, an example run with its own report over the page's own example,
+// the letters d, c, c and a, in which letters rise; each run with its questions.
 #include "field_reader/data_file.hpp"
 #include "pictures/heap_drawing.hpp"
 #include "pictures/program_drawing.hpp"

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -117,6 +118,47 @@ std::vector<std::size_t> way_of(const heap_picture& read, const std::string& kin
     return way;
 }
 
+const std::string less_or_equal = "\xE2\x89\xA4";
+const std::string greater_or_equal = "\xE2\x89\xA5";
+
+// The pieces one after the other.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+// A link of the tree, plain or labelled with the comparison that stopped a letter.
+bool is_link(const read_edge& edge) {
+    return edge.kind == "child" || edge.kind == "child stop";
+}
+
+// The position of a box of the tree, "p12" -> 12.
+std::size_t position_of(const std::string& id) {
+    return std::stoul(id.substr(1));
+}
+
+// What a sink's comparison at a parent says of its children, `smaller` being the
+// position of the child it picked: "c = c, the left child", "b < c, the smaller
+// child" or "c, the only child", from the letters the picture shows (children keep
+// their letters, but for the one the sinking letter changed places with, whose letter
+// `letter` then stands a level up).
+std::string children_said(const heap_picture& read, std::size_t smaller, char letter) {
+    const std::size_t other = smaller ^ 1U;
+    std::string said(1, letter);
+    if (other > read.letters.size()) {
+        return said + ", the only child";
+    }
+    const char other_letter = read.letters.at(other - 1);
+    if (other_letter == letter) {
+        EXPECT_EQ(smaller % 2, 0U) << "of two equal children the left one is taken";
+        return said + " = " + std::string(1, other_letter) + ", the left child";
+    }
+    return said + " < " + std::string(1, other_letter) + ", the smaller child";
+}
+
 struct heap_case {
     const char* name;
     std::string contents;
@@ -140,7 +182,7 @@ TEST_P(HeapPictures, KeepHeapOrderOnePictureAStep) {
         const std::size_t size = step < letters ? step + 1 : 2 * letters - step - 1;
         EXPECT_EQ(read.letters.size(), size);
         for (const read_edge& edge : read.graph.edges) {
-            if (edge.kind == "child") {
+            if (is_link(edge)) {
                 EXPECT_LE(read.graph.texts_of(edge.from).at(0).at(0),
                           read.graph.texts_of(edge.to).at(0).at(0))
                     << edge.from << " -> " << edge.to;
@@ -224,7 +266,7 @@ TEST_P(HeapPictures, DrawTheWayThroughThePositionsThatChanged) {
         }
         // A link the letter went along is drawn once, by its arrow.
         for (const read_edge& edge : read.graph.edges) {
-            if (edge.kind == "child" && edge.shown) {
+            if (is_link(edge) && edge.shown) {
                 const std::size_t child = std::stoul(edge.to.substr(1));
                 const auto at = std::find(way.begin(), way.end(), child);
                 const bool exchanged =
@@ -252,6 +294,273 @@ TEST_P(HeapPictures, DrawTheWayThroughThePositionsThatChanged) {
                 << "the cell of position " << k;
         }
         before = read.letters;
+    }
+}
+
+// Every comparison of the step is labelled, numbered in order, with the letters it
+// compared and what came of it, as the letters the picture shows say it must be: each
+// exchange on its arrow ("2: a < c: a up"; while sinking, first the children's
+// comparison, then "d > c: d down"), and the comparison that stopped the letter on the
+// link where it stopped ("3: c ≥ c: c stays"), there exactly when the letter
+// stopped below the top (a rise) or above a child (a sink). Every other link shown
+// carries the heap order it keeps.
+TEST_P(HeapPictures, LabelEachComparisonWithItsLetters) {
+    const heap_case& c = GetParam();
+    const picture_album album = drawn_from(c.contents).album;
+    for (std::size_t step = 0; step < album.size(); ++step) {
+        SCOPED_TRACE(album[step].caption);
+        const heap_picture read = read_heap(album[step]);
+        const bool rising = step < c.letters.size();
+        const std::size_t size = read.letters.size();
+        const auto letter_at = [&](std::size_t k) {
+            return std::string(1, read.letters.at(k - 1));
+        };
+        std::vector<read_edge> arrows;
+        std::vector<read_edge> stops;
+        for (const read_edge& edge : read.graph.edges) {
+            if (edge.kind == "rise" || edge.kind == "sink") {
+                EXPECT_EQ(edge.kind, rising ? "rise" : "sink");
+                arrows.push_back(edge);
+            } else if (edge.kind == "child stop") {
+                stops.push_back(edge);
+            } else if (edge.kind == "child" && edge.shown) {
+                EXPECT_EQ(edge.label, less_or_equal) << edge.from << " -> " << edge.to;
+            }
+        }
+        const std::vector<std::size_t> way = way_of(read, rising ? "rise" : "sink");
+        if (way.empty()) {
+            EXPECT_TRUE(arrows.empty());
+            EXPECT_TRUE(stops.empty());
+            continue;
+        }
+        const std::string placed = letter_at(way.back());
+        ASSERT_EQ(arrows.size(), way.size() - 1);
+        for (std::size_t k = 0; k < arrows.size(); ++k) {
+            EXPECT_EQ(position_of(arrows[k].from), way[k]);
+            EXPECT_EQ(position_of(arrows[k].to), way[k + 1]);
+            // The letter it changed places with stands where the placed letter stood.
+            const std::string other = letter_at(way[k]);
+            std::string expected = numbered("", k + 1) + ": ";
+            if (rising) {
+                expected += joined({placed, " < ", other, ": ", placed, " up"});
+            } else {
+                expected += joined({children_said(read, way[k + 1], other.at(0)), "\n", placed,
+                                    " > ", other, ": ", placed, " down"});
+            }
+            EXPECT_EQ(arrows[k].label, expected);
+        }
+        const std::size_t rest = way.back();
+        const bool stopped = rising ? rest > 1 : 2 * rest <= size;
+        ASSERT_EQ(stops.size(), stopped ? 1U : 0U);
+        if (!stopped) {
+            continue;
+        }
+        const std::string number = numbered("", way.size()) + ": ";
+        EXPECT_EQ(stops[0].colour, line_colour(ink::second_list));
+        if (rising) {
+            EXPECT_EQ(stops[0].from, numbered("p", rest / 2));
+            EXPECT_EQ(stops[0].to, numbered("p", rest));
+            EXPECT_EQ(stops[0].label, joined({number, placed, " ", greater_or_equal, " ",
+                                              letter_at(rest / 2), ": ", placed, " stays"}));
+        } else {
+            const std::size_t left = 2 * rest;
+            const std::size_t right = left + 1 <= size ? left + 1 : left;
+            const std::size_t smaller = letter_at(left) > letter_at(right) ? right : left;
+            EXPECT_EQ(stops[0].from, numbered("p", rest));
+            EXPECT_EQ(stops[0].to, numbered("p", smaller));
+            EXPECT_EQ(stops[0].label,
+                      joined({number, children_said(read, smaller, letter_at(smaller).at(0)), "\n",
+                              placed, " ", less_or_equal, " ", letter_at(smaller), ": ", placed,
+                              " stays"}));
+        }
+    }
+}
+
+// Beside the top stands the rule the heap keeps; after a removal, why the letter taken
+// out was the smallest left, and which letter comes out next: the one at the top, the
+// one the next removal takes out, pointed at by the note.
+TEST_P(HeapPictures, NoteTheRuleAndWhyTheTopComesOutNext) {
+    const heap_case& c = GetParam();
+    const picture_album album = drawn_from(c.contents).album;
+    for (std::size_t step = 0; step < album.size(); ++step) {
+        SCOPED_TRACE(album[step].caption);
+        const heap_picture read = read_heap(album[step]);
+        ASSERT_EQ(read.graph.nodes.count("note"), 1U);
+        const std::string note = read.graph.texts_of("note").at(0);
+        const std::vector<read_edge> pointers = read.graph.edges_of("next_out");
+        if (step < c.letters.size()) {
+            EXPECT_EQ(note.rfind("heap order: each parent " + less_or_equal + " its children", 0),
+                      0U)
+                << note;
+            EXPECT_TRUE(pointers.empty());
+            continue;
+        }
+        ASSERT_TRUE(read.has_taken);
+        const std::string out = read.taken.back().first;
+        if (read.letters.empty()) {
+            EXPECT_EQ(note, out + " was the last letter left;\nthe heap is empty");
+            EXPECT_TRUE(pointers.empty());
+            continue;
+        }
+        EXPECT_EQ(note.rfind(joined({out,
+                                     " was the smallest left: it stood at the top,\nand each "
+                                     "parent ",
+                                     less_or_equal, " its children"}),
+                             0),
+                  0U)
+            << note;
+        for (const char left : read.letters) {
+            EXPECT_LE(out.at(0), left);
+        }
+        const std::size_t at = note.find("Next out: ");
+        ASSERT_NE(at, std::string::npos) << note;
+        const char next_out = note.at(at + 10);
+        EXPECT_EQ(next_out, read.letters.front());
+        ASSERT_EQ(pointers.size(), 1U);
+        EXPECT_EQ(pointers[0].from, "note");
+        EXPECT_EQ(pointers[0].to, "p1");
+        if (step + 1 < album.size()) {
+            EXPECT_EQ(read_heap(album[step + 1]).taken.back().first, std::string(1, next_out));
+        }
+    }
+}
+
+// What is wrong with the answer of `asked`, a question of the run drawn in
+// album[first, end), found from the pictures alone: empty when the answer is what the
+// step of the picture after it does. A number is the position where the next step's
+// placed letter comes to rest; a letter to pick, the one the next step takes out, or
+// the one at the top after it; a why is checked by what it asks about.
+std::string answer_fault(const picture_album& album, std::size_t first, std::size_t end,
+                         const question& asked) {
+    if (asked.after < first + 1 || asked.after >= end) {
+        return "asked after no picture of its run that has a next";
+    }
+    for (const std::string* text : {&asked.text, &asked.answer, &asked.explanation}) {
+        if (text->empty() || text->find_first_of("\t\n") != std::string::npos) {
+            return "a text that is empty or more than one line";
+        }
+    }
+    const heap_picture now = read_heap(album[asked.after - 1]);
+    const heap_picture next = read_heap(album[asked.after]);
+    const std::set<std::string> choices(asked.choices.begin(), asked.choices.end());
+    if (choices.size() != asked.choices.size()) {
+        return "a choice given twice";
+    }
+    if (!asked.choices.empty() && !choices.contains(asked.answer)) {
+        return "the answer is none of the choices";
+    }
+    const auto number_after = [&](const std::string& words) -> std::string {
+        const std::size_t at = asked.text.find(words);
+        if (at == std::string::npos) {
+            return {};
+        }
+        const std::size_t start = at + words.size();
+        return asked.text.substr(start, asked.text.find_first_not_of("0123456789", start) - start);
+    };
+    if (asked.why) {
+        if (asked.choices.size() < 2) {
+            return "a why with fewer than two choices";
+        }
+        const std::string smallest = ", at the top, the smallest letter left?";
+        if (const std::size_t at = asked.text.find(smallest); at != std::string::npos) {
+            const std::string named = asked.text.substr(7, at - 7);  // after "Why is "
+            if (now.letters.substr(0, 1) != named) {
+                return "the letter asked about is not at the top";
+            }
+            if (!next.has_taken || next.taken.back().first != named) {
+                return "the letter asked about is not the next one out";
+            }
+            // The reason is the order every link of the heap keeps.
+            if (asked.answer.find("parent " + less_or_equal + " its children") ==
+                std::string::npos) {
+                return "the answer is not the heap order";
+            }
+            return {};
+        }
+        const std::string above = "Why does it not rise above the ";
+        if (const std::size_t at = asked.text.find(above); at != std::string::npos) {
+            const std::string letter = asked.text.substr(at + above.size(), 1);
+            const std::string position = number_after(letter + " at position ");
+            std::vector<read_edge> stops;
+            for (const read_edge& edge : next.graph.edges) {
+                if (edge.kind == "child stop") {
+                    stops.push_back(edge);
+                }
+            }
+            if (next.has_taken || stops.size() != 1 || stops[0].from != "p" + position ||
+                stops[0].label.find(letter + " " + greater_or_equal + " " + letter) ==
+                    std::string::npos) {
+                return "the next letter does not stop below an equal one at " + position;
+            }
+            // The reason is the comparison that stopped it: not less, so no rise.
+            if (asked.answer.find(letter + " is not less than " + letter) == std::string::npos) {
+                return "the answer is not the comparison that stops the letter";
+            }
+            return {};
+        }
+        return "a why of a kind this test does not know";
+    }
+    if (asked.choices.empty()) {
+        const std::vector<std::size_t> way = way_of(next, next.has_taken ? "sink" : "rise");
+        if (way.empty()) {
+            return "the next step places no letter";
+        }
+        if (std::to_string(way.back()) != asked.answer) {
+            return "the next step's letter comes to rest at " + std::to_string(way.back());
+        }
+        const std::string start = next.has_taken ? number_after("moves from position ")
+                                                 : number_after("goes in at position ");
+        const std::string started = next.has_taken ? next.graph.texts_of("left").at(0).substr(6)
+                                                   : std::to_string(way.front());
+        if (start != started) {
+            return "the letter starts at " + started + ", not at " + start;
+        }
+        return {};
+    }
+    const std::string top_after = ". Which letter stands at the top after it?";
+    if (const std::size_t at = asked.text.find(top_after); at != std::string::npos) {
+        // "The next removal takes out X. Which letter ...": X out, then the new top.
+        const std::string named = asked.text.substr(at - 1, 1);
+        if (!next.has_taken || next.taken.back().first != named) {
+            return "the next step takes out another letter than " + named;
+        }
+        if (next.letters.substr(0, 1) != asked.answer) {
+            return "after the next step " + next.letters.substr(0, 1) + " stands at the top";
+        }
+    } else if (!next.has_taken || next.taken.back().first != asked.answer) {
+        return "the next step takes out another letter";
+    }
+    for (const std::string& choice : asked.choices) {
+        if (choice.size() != 1 || now.letters.find(choice) == std::string::npos) {
+            return "the choice " + choice + " is not in the heap";
+        }
+    }
+    return {};
+}
+
+// The questions of a run: each answered right by the picture after it, which belongs
+// to the same run; one a picture at most; a why in every run with a letter, and for
+// two letters or more a position to type and a letter to pick.
+TEST_P(HeapPictures, AskQuestionsThatTheNextPictureAnswers) {
+    const heap_case& c = GetParam();
+    const heap_run run = drawn_from(c.contents);
+    std::set<std::size_t> asked_after;
+    std::size_t whys = 0;
+    std::size_t numbers = 0;
+    std::size_t picks = 0;
+    for (const question& asked : run.questions) {
+        SCOPED_TRACE(asked.text);
+        EXPECT_EQ(answer_fault(run.album, 0, run.album.size(), asked), "");
+        EXPECT_TRUE(asked_after.insert(asked.after).second)
+            << "two questions after " << asked.after;
+        whys += asked.why ? 1U : 0U;
+        numbers += !asked.why && asked.choices.empty() ? 1U : 0U;
+        picks += !asked.why && !asked.choices.empty() ? 1U : 0U;
+    }
+    EXPECT_EQ(whys >= 1, !c.letters.empty());
+    if (c.letters.size() >= 2) {
+        EXPECT_GE(numbers, 1U);
+        EXPECT_GE(picks, 1U);
     }
 }
 
@@ -345,22 +654,30 @@ TEST(HeapPictures, FollowTheLettersOfTheFile) {
     EXPECT_NE(after[3].caption.find("inserted t"), std::string::npos);
 }
 
-// The page: the sample's run, whose pictures carry the program's report in order,
-// then the example's, which shows its data in every picture, has letters that rise,
-// and prints nothing into the report.
-TEST(LetterHeapPage, SampleRunThenTheExampleWithItsData) {
-    const std::string sample = "Heap 2 sort\n";
-    field_reader::data_file file("CHARACTS.DAT", bytes_of(sample));
-    const program_pictures page = draw_letter_heap(file, "sample", "dcca");
-    EXPECT_TRUE(page.steps);
-    ASSERT_EQ(page.album.size(), 16U + 8U);
-    field_reader::data_file again("CHARACTS.DAT", bytes_of(sample));
-    letter_heap::min_heap heap(again);
+// The whole trace of a run over `contents`, as the program prints it.
+std::string trace_of(std::string_view contents) {
+    field_reader::data_file file("CHARACTS.DAT", bytes_of(contents));
+    letter_heap::min_heap heap(file);
     std::string report;
     program_entry::report out(report);
     while (const std::optional<letter_heap::step> taken = heap.next_step()) {
         letter_heap::print_step(out, heap, *taken);
     }
+    return report;
+}
+
+program_pictures page_of(std::string_view sample, std::string_view example) {
+    field_reader::data_file file("CHARACTS.DAT", bytes_of(sample));
+    return draw_letter_heap(file, "sample", example);
+}
+
+// The page: the sample's run, whose pictures carry the program's report in order,
+// then the example's run, which shows its data in every picture, has letters that
+// rise, and carries its own report, each picture the trace line it shows.
+TEST(LetterHeapPage, SampleRunThenTheExampleWithItsOwnReport) {
+    const program_pictures page = page_of("Heap 2 sort\n", "dcca");
+    EXPECT_TRUE(page.steps);
+    ASSERT_EQ(page.album.size(), 16U + 8U);
     std::string printed;
     for (std::size_t k = 0; k < 16; ++k) {
         const std::string number = k < 8 ? numbered("letter ", k + 1) : numbered("removal ", k - 7);
@@ -369,30 +686,142 @@ TEST(LetterHeapPage, SampleRunThenTheExampleWithItsData) {
         EXPECT_EQ(read_dot(page.album[k].dot).nodes.count("data"), 0U);
         printed += page.album[k].printed;
     }
-    EXPECT_EQ(printed + page.printed_after, report);
+    EXPECT_EQ(printed + page.printed_after, trace_of("Heap 2 sort\n"));
+    ASSERT_EQ(page.examples.size(), 1U);
+    const example_run& example = page.examples[0];
+    EXPECT_EQ(example.title, "the letters d, c, c and a");
+    EXPECT_EQ(example.first, 16U);
     // The example's trace, a line a step, as the manual gives it.
     const std::vector<std::string> example_lines = {
         "d:   1   d",     "c:   2   c d", "c:   3   c d c", "a:   4   a c c d",
         "a:   3   c d c", "c:   2   c d", "c:   1   d",     "d:   0  "};
     std::size_t rises = 0;
+    std::string example_printed;
     for (std::size_t k = 16; k < page.album.size(); ++k) {
         const picture& shown = page.album[k];
         SCOPED_TRACE(shown.caption);
         const std::string number =
             k < 20 ? numbered("letter ", k - 15) : numbered("removal ", k - 19);
         EXPECT_EQ(shown.caption.rfind("dcca, " + number + ":", 0), 0U);
-        EXPECT_EQ(shown.printed, "");
         const read_picture graph = read_dot(shown.dot);
         ASSERT_EQ(graph.nodes.count("data"), 1U);
         EXPECT_EQ(graph.texts_of("data").at(0), "CHARACTS.DAT holds: dcca");
         ASSERT_EQ(graph.nodes.count("line"), 1U);
         EXPECT_EQ(graph.texts_of("line").at(0), "the step prints: " + example_lines.at(k - 16));
+        // The step's own lines, which the page marks beside the picture: the trace line
+        // it shows, with the line ends the trace puts around it.
+        std::string line = shown.printed;
+        std::erase(line, '\n');
+        EXPECT_EQ(line, example_lines.at(k - 16));
+        example_printed += shown.printed;
         for (const read_edge& edge : graph.edges) {
             rises += edge.kind == "rise" ? 1U : 0U;
         }
     }
+    EXPECT_EQ(example_printed + example.printed_after, trace_of("dcca"));
     // c rises above d, then a past d and c.
     EXPECT_EQ(rises, 3U);
+}
+
+// A reader's own data: the page draws that run alone, with no example.
+TEST(LetterHeapPage, NoExampleWithoutOne) {
+    const program_pictures page = page_of("dcca", "");
+    EXPECT_EQ(page.album.size(), 8U);
+    EXPECT_TRUE(page.examples.empty());
+    EXPECT_FALSE(page.questions.empty());
+}
+
+// Where the runs of a page end: the program's own up to the first example, each
+// example up to the next.
+std::vector<std::pair<std::size_t, std::size_t>> runs_of(const program_pictures& page) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    std::size_t first = 0;
+    for (const example_run& example : page.examples) {
+        runs.emplace_back(first, example.first);
+        first = example.first;
+    }
+    runs.emplace_back(first, page.album.size());
+    return runs;
+}
+
+// The run that holds the picture a question is asked after.
+std::pair<std::size_t, std::size_t> run_of(const program_pictures& page, const question& asked) {
+    for (const auto& run : runs_of(page)) {
+        if (asked.after > run.first && asked.after <= run.second) {
+            return run;
+        }
+    }
+    return {0, 0};
+}
+
+struct asked_case {
+    std::size_t after;
+    bool why;
+    std::string answer;
+};
+
+// The page's questions, both runs': each where it stands and what it answers, and
+// each answer what the next picture shows; every run has its why.
+TEST(LetterHeapPage, QuestionsOfBothRunsAnsweredByTheirNextPictures) {
+    const program_pictures page = page_of("Heap 2 sort\n", "dcca");
+    const std::string why_top = "Each parent " + less_or_equal +
+                                " its children, so every letter is " + greater_or_equal +
+                                " the one at the top.";
+    // clang-format off
+    const std::vector<asked_case> expected = {
+        {7, false, "8"},    // t goes in at 8 and does not rise
+        {8, false, "H"},    // the first out
+        {9, false, "4"},    // r sinks from the top to 4
+        {12, true, why_top},
+        {13, false, "s"},   // r out, then s at the top
+        {18, true, "A letter rises only while it is less than its parent's, and c is not "
+                   "less than c."},
+        {19, false, "1"},   // a rises to the top
+        {20, false, "a"},
+        {21, false, "1"},   // c stays at the top
+        {22, true, why_top}};
+    // clang-format on
+    ASSERT_EQ(page.questions.size(), expected.size());
+    std::size_t whys_in_example = 0;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const question& asked = page.questions[k];
+        SCOPED_TRACE(asked.text);
+        EXPECT_EQ(asked.after, expected[k].after);
+        EXPECT_EQ(asked.why, expected[k].why);
+        EXPECT_EQ(asked.answer, expected[k].answer);
+        const auto [first, end] = run_of(page, asked);
+        EXPECT_EQ(answer_fault(page.album, first, end, asked), "");
+        whys_in_example += asked.why && first == 16 ? 1U : 0U;
+    }
+    EXPECT_GE(whys_in_example, 1U);
+}
+
+// The check of the answers fails a wrong one: another choice, or the number one off,
+// is caught by what the next picture shows, and so is a question asked one picture
+// too early.
+TEST(LetterHeapPage, AWrongAnswerIsCaught) {
+    const program_pictures page = page_of("Heap 2 sort\n", "dcca");
+    ASSERT_FALSE(page.questions.empty());
+    for (const question& asked : page.questions) {
+        SCOPED_TRACE(asked.text);
+        const auto [first, end] = run_of(page, asked);
+        question wrong = asked;
+        if (asked.choices.empty()) {
+            wrong.answer = std::to_string(std::stoul(asked.answer) + 1);
+        } else {
+            const auto other =
+                std::find_if(asked.choices.begin(), asked.choices.end(),
+                             [&](const std::string& c) { return c != asked.answer; });
+            ASSERT_NE(other, asked.choices.end());
+            wrong.answer = *other;
+        }
+        EXPECT_NE(answer_fault(page.album, first, end, wrong), "");
+        question early = asked;
+        --early.after;
+        if (!asked.why) {
+            EXPECT_NE(answer_fault(page.album, first, end, early), "");
+        }
+    }
 }
 
 }  // namespace

@@ -206,6 +206,164 @@ TEST(CardTreePictures, CaptionsNameTheCountAndTheCard) {
     EXPECT_EQ(pictures.album[12].caption, expected[3]);
 }
 
+// The card of box `id` as the questions name it: "the 9 of clubs (8)".
+std::string named_in_box(const read_picture& graph, const std::string& id) {
+    const std::string text = graph.texts_of(id).at(0);
+    const std::size_t at = text.find("\nnumber ");
+    return "the " + text.substr(0, at) + " (" + text.substr(at + 8) + ")";
+}
+
+// The side a label of the way names: "27 \xE2\x89\xA4 31: lower" -> "lower".
+std::string side_in(const std::string& label) {
+    const std::size_t at = label.rfind(": ");
+    return at == std::string::npos ? std::string() : label.substr(at + 2);
+}
+
+// What is wrong with the answer of `asked`, found from the pictures alone: empty when
+// the answer is what the card of the picture after it does. Two choices, lower and
+// higher, ask the side the card takes at the root; other choices, the card it is linked
+// below (each a card of the tree with a side still free); none, the number of cards it
+// is compared with; a why, the comparison that chose the side of its last link.
+std::string answer_fault(const picture_album& album, const std::string& root,
+                         const question& asked) {
+    if (asked.after < 1 || asked.after >= album.size()) {
+        return "asked after no picture that has a next";
+    }
+    for (const std::string* text : {&asked.text, &asked.answer, &asked.explanation}) {
+        if (text->empty() || text->find_first_of("\t\n") != std::string::npos) {
+            return "a text that is empty or more than one line";
+        }
+    }
+    const std::vector<std::string>& choices = asked.choices;
+    for (std::size_t k = 0; k < choices.size(); ++k) {
+        if (std::find(choices.begin() + static_cast<std::ptrdiff_t>(k) + 1, choices.end(),
+                      choices[k]) != choices.end()) {
+            return "a choice given twice";
+        }
+    }
+    if (!choices.empty() &&
+        std::find(choices.begin(), choices.end(), asked.answer) == choices.end()) {
+        return "the answer is none of the choices";
+    }
+    const read_picture now = read_dot(album[asked.after - 1].dot);
+    const read_picture next = read_dot(album[asked.after].dot);
+    const marked_way way = way_marked(next, root);
+    if (way.labels.empty()) {
+        return "the next card makes no way down";
+    }
+    const std::string parent =
+        named_in_box(next, numbered("c", way.cards.at(way.cards.size() - 2)));
+    if (asked.text.rfind(
+            "The next card, " + named_in_box(next, numbered("c", way.cards.back())) + ",", 0) !=
+        0) {
+        return "the question names another card than the next one dealt";
+    }
+    if (asked.why) {
+        const std::string& last = way.labels.back();
+        if (choices.size() < 2) {
+            return "a why with fewer than two choices";
+        }
+        if (asked.text.find("ends below " + parent + ". Why is it linked on that card's " +
+                            side_in(last) + " side?") == std::string::npos) {
+            return "the why asks of another link than the one the next card makes";
+        }
+        if (asked.answer.rfind(last.substr(0, last.rfind(": ")) + ", ", 0) != 0) {
+            return "the answer is not the comparison that chose the side";
+        }
+        return {};
+    }
+    if (choices == std::vector<std::string>{"lower", "higher"}) {
+        return asked.answer == side_in(way.labels.front()) ? "" : "the card goes the other way";
+    }
+    if (choices.empty()) {
+        return asked.answer == std::to_string(way.labels.size())
+                   ? ""
+                   : "the card is compared with " + std::to_string(way.labels.size());
+    }
+    if (asked.answer != parent) {
+        return "the card is linked below " + parent;
+    }
+    for (const std::string& choice : choices) {
+        bool free = false;
+        for (const auto& [id, node] : now.nodes) {
+            if (node.box && node.texts().at(0).find("\nnumber ") != std::string::npos &&
+                named_in_box(now, id) == choice) {
+                std::size_t links = 0;
+                for (const read_edge& edge : now.edges) {
+                    links +=
+                        edge.from == id && (side_of(edge) == "lower" || side_of(edge) == "higher")
+                            ? 1U
+                            : 0U;
+                }
+                free = links < 2;
+            }
+        }
+        if (!free) {
+            return choice + " is no card of the tree with a side free";
+        }
+    }
+    return {};
+}
+
+// The deal's questions: one of each kind (the side at the root, the card it ends
+// below, how many comparisons, and why it takes its side), one a picture at most, each
+// answered right by the picture after it.
+TEST(CardTreeQuestions, EachAnsweredByTheNextPicture) {
+    const program_pictures pictures = draw_card_tree();
+    reference_deal reference;
+    run_reference(reference);
+    const std::string root = numbered("c", reference.deal.dealt_card(1));
+    std::vector<std::size_t> afters;
+    std::size_t sides = 0;
+    std::size_t parents = 0;
+    std::size_t counts = 0;
+    std::size_t whys = 0;
+    for (const question& asked : pictures.questions) {
+        SCOPED_TRACE(asked.text);
+        EXPECT_EQ(answer_fault(pictures.album, root, asked), "");
+        EXPECT_EQ(std::find(afters.begin(), afters.end(), asked.after), afters.end());
+        afters.push_back(asked.after);
+        whys += asked.why ? 1U : 0U;
+        if (!asked.why) {
+            sides += asked.choices == std::vector<std::string>{"lower", "higher"} ? 1U : 0U;
+            counts += asked.choices.empty() ? 1U : 0U;
+            parents += asked.choices.size() > 2 ? 1U : 0U;
+        }
+    }
+    EXPECT_EQ(sides, 1U);
+    EXPECT_EQ(parents, 1U);
+    EXPECT_EQ(counts, 1U);
+    EXPECT_EQ(whys, 1U);
+    EXPECT_TRUE(pictures.examples.empty());
+}
+
+// The check of the answers fails a wrong one: another choice, or a number one off, and
+// a question moved one picture earlier, which another card answers.
+TEST(CardTreeQuestions, AWrongAnswerIsCaught) {
+    const program_pictures pictures = draw_card_tree();
+    reference_deal reference;
+    run_reference(reference);
+    const std::string root = numbered("c", reference.deal.dealt_card(1));
+    ASSERT_FALSE(pictures.questions.empty());
+    for (const question& asked : pictures.questions) {
+        SCOPED_TRACE(asked.text);
+        question wrong = asked;
+        if (asked.choices.empty()) {
+            wrong.answer = std::to_string(std::stoul(asked.answer) + 1);
+        } else {
+            const auto other =
+                std::find_if(asked.choices.begin(), asked.choices.end(),
+                             [&](const std::string& c) { return c != asked.answer; });
+            ASSERT_NE(other, asked.choices.end());
+            wrong.answer = *other;
+        }
+        EXPECT_NE(answer_fault(pictures.album, root, wrong), "");
+        question early = asked;
+        --early.after;
+        EXPECT_NE(answer_fault(pictures.album, root, early), "");
+    }
+}
+
 struct way_case {
     const char* name;
     std::vector<std::int16_t> cards;  // dealt in this order, the first the root
