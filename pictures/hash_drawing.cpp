@@ -441,12 +441,10 @@ picture draw_pass_summary(const hash_tables::pass_summary& summary,
                           std::span<const drawn_insertion> insertions,
                           const hash_tables::triangle_sweep& sweep) {
     const std::int16_t size = summary.table_size;
-    const std::string caption =
-        numbered("table size ", size) + ": " +
-        (insertions.empty() ? "no records, " + tries_told(summary.tries)
-                            : counted(insertions.size(), "record", "records") + " in " +
-                                  tries_told(summary.tries)) +
-        ", " + ratio_worked_out(summary);
+    // "table size 50: 5 tries, 5 / 13 = 0.38", on one line under the picture.
+    const std::string caption = numbered("table size ", size) + ": " +
+                                (insertions.empty() ? "no records" : tries_told(summary.tries)) +
+                                ", " + ratio_worked_out(summary);
     dot_graph graph(layout::down, caption);
     const std::string ratio_heading = "tries / " + divisor_text();
     const std::string note = size == hash_tables::smallest_table_size

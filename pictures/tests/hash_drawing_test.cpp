@@ -249,13 +249,13 @@ TEST_P(SweepReport, DrawsThreePassesAndPrintsEveryLine) {
 INSTANTIATE_TEST_SUITE_P(Table, SweepReport, testing::Values(
     report_case{"worked_example", worked_example,
                 {"table size 50, record 1", "table size 50, record 2", "table size 50, record 3",
-                 "table size 50, record 4", "table size 50: 4 records in 5 tries, 5 / 13 = 0.38",
+                 "table size 50, record 4", "table size 50: 5 tries, 5 / 13 = 0.38",
                  "table sizes 49 down to 35",
                  "table size 34, record 1", "table size 34, record 2", "table size 34, record 3",
-                 "table size 34, record 4", "table size 34: 4 records in 7 tries, 7 / 13 = 0.54",
+                 "table size 34, record 4", "table size 34: 7 tries, 7 / 13 = 0.54",
                  "table sizes 33 down to 14",
                  "table size 13, record 1", "table size 13, record 2", "table size 13, record 3",
-                 "table size 13, record 4", "table size 13: 4 records in 5 tries, 5 / 13 = 0.38"}},
+                 "table size 13, record 4", "table size 13: 5 tries, 5 / 13 = 0.38"}},
     // every pass costs as much: the first and the last are drawn
     report_case{"no_records", "0 0 0 0\n",
                 {"table size 50: no records", "table sizes 49 down to 14",
