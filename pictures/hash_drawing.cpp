@@ -216,10 +216,11 @@ question collision_why(std::size_t after, const std::string& who, const char* he
         {done.size, ": an entry that meets a taken slot goes to the table's last slot"},
         {1, ": an entry that meets a taken slot starts again from slot 1"},
     };
-    for (const auto& [slot, words] : wrong) {
+    for (const std::pair<int, const char*>& idea : wrong) {
+        const int slot = idea.first;
         if (std::none_of(choices.begin(), choices.end(),
                          [slot](const auto& choice) { return choice.first == slot; })) {
-            choices.emplace_back(slot, numbered("Slot ", slot) + words);
+            choices.emplace_back(slot, numbered("Slot ", slot) + idea.second);
         }
     }
     std::sort(choices.begin(), choices.end());
