@@ -624,11 +624,8 @@ question wrap_why(const drawn_insertion& record) {
     asked.choices = {right, numbered("Slot ", last + 1) + ": it goes on to the slot after it",
                      numbered("Slot ", last) + ": it overwrites the table's last slot"};
     asked.answer = right;
-    asked.explanation = probing_explained(done) +
-                        numbered(
-                            " Each try's slot is one on from the "
-                            "last, taken modulo the table size ",
-                            done.size) +
+    asked.explanation = probing_explained(done) + " Each try's slot is one on from the one " +
+                        "before, taken modulo the table size " + std::to_string(done.size) +
                         ", so the slot after the last is slot 1.";
     return asked;
 }
