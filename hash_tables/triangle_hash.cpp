@@ -11,10 +11,6 @@ namespace hash_tables {
 
 namespace {
 
-// Every pass's ratio divides by the smallest table size of the sweep, whatever the
-// pass's own size is.
-constexpr double ratio_divisor = smallest_table_size;
-
 // An int taken modulo 65536 and read as a signed 16-bit value.
 std::int16_t wrap_integer(int value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
@@ -126,7 +122,7 @@ const key_record& triangle_sweep::slot(std::int16_t slot_number) const {
 void print_sweep_step(program_entry::report& out, const sweep_step& step) {
     if (const auto* summary = std::get_if<pass_summary>(&step)) {
         out.print("Total tries / array size = %3d%3d%7.2f\n", summary->tries, summary->table_size,
-                  summary->tries / ratio_divisor);
+                  summary->ratio());
     }
 }
 

@@ -32,6 +32,10 @@ inline constexpr std::int16_t largest_table_size = 50;
 inline constexpr std::int16_t smallest_table_size = 13;
 static_assert(largest_table_size <= most_slots);
 
+// Every pass's ratio divides its tries by the smallest table size of the sweep, whatever
+// the pass's own size is.
+inline constexpr double ratio_divisor = smallest_table_size;
+
 struct key_record {
     std::int16_t key[4] = {};  // key 1 to key 3 at positions 1 to 3
     std::int16_t data = 0;     // carried along, never hashed
@@ -63,10 +67,12 @@ struct record_insertion {
 };
 
 // The end of a pass: its tries, one for every probe made (wrapped like any Integer),
-// and its table size.
+// and its table size; its line's last column is ratio(), the tries over 13.
 struct pass_summary {
     std::int16_t tries = 0;
     std::int16_t table_size = 0;
+
+    double ratio() const { return tries / ratio_divisor; }
 };
 
 using sweep_step = std::variant<record_insertion, pass_summary>;
