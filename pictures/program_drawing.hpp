@@ -42,7 +42,7 @@ struct legend_entry {
 // shows `explanation` and the program's own next picture with its lines. Texts are one
 // line each and hold no tab.
 struct question {
-    std::size_t after = 0;  // asked after picture `after` (1 is the first), of its run
+    std::size_t after = 0;  // asked after picture `after`, counted over the whole album from 1
     bool why = false;       // a question of why, rather than of what comes next
     std::string text;
     std::vector<std::string> choices = {};  // none: the answer is a number typed
