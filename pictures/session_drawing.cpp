@@ -124,11 +124,12 @@ std::string caption_head(const std::string& caption) {
 // --- questions -----------------------------------------------------------------------
 
 // The kinds of question in the order they are chosen: the "why" of the rules first,
-// then the predictions, then what is left.
-constexpr const char* question_kinds[] = {"stop_why", "invert_why",  "push_why",   "left_why",
-                                          "place",    "invert_link", "push_link",  "slot",
-                                          "show",     "remove",      "full",       "end_why",
-                                          "pop_why",  "empty",       "invert_head"};
+// then the predictions, then what is left. Arrays of characters, so that the table
+// holds no pointer and stays read-only.
+constexpr char question_kinds[][12] = {"stop_why", "invert_why",  "push_why",   "left_why",
+                                       "place",    "invert_link", "push_link",  "slot",
+                                       "show",     "remove",      "full",       "end_why",
+                                       "pop_why",  "empty",       "invert_head"};
 constexpr std::size_t most_questions = 6;
 // A question of where a node goes offers no more places than this.
 constexpr std::size_t most_choices = 6;
@@ -405,6 +406,13 @@ void node_table(dot_graph& graph, const std::string& id, std::int16_t value, ink
     graph.table(id, rows);
 }
 
+// What the walk's comparison of a node's value with the new one gave, as the node
+// shows it: "5 > 4: on" for a node passed, "3 <= 4: stop" where it stopped.
+std::string walk_comparison(std::int16_t value, bool passed, std::int16_t new_item) {
+    return std::to_string(value) + (passed ? " > " : " <= ") + std::to_string(new_item) +
+           (passed ? ": on" : ": stop");
+}
+
 // What the add, remove, show or refused key of `view` did, in a caption's words after
 // "added 4" or "removed 5".
 std::string linked_outcome(const step_view<linked_list, values>& view, const linked_names& names) {
@@ -484,14 +492,12 @@ picture draw_list(const step_view<linked_list, values>& view, const linked_names
         std::string comparison;
         if (added && k == new_at) {
             fill = ink::marked;
-        } else if (walked && k < made.passed) {
-            fill = ink::first_list;
-            comparison = value + " > " + item + ": on";
-            compared += (compared.empty() ? "" : ", ") + value + " (greater: passed)";
-        } else if (walked && k == new_at + 1) {
-            fill = ink::second_list;
-            comparison = value + " <= " + item + ": stop";
-            compared += (compared.empty() ? "" : ", ") + value + " (less or equal: stopped)";
+        } else if (walked && (k < made.passed || k == new_at + 1)) {
+            const bool passed = k < made.passed;
+            fill = passed ? ink::first_list : ink::second_list;
+            comparison = walk_comparison(nodes[k]->value, passed, step.item);
+            compared += compared.empty() ? "" : ", ";
+            compared += passed ? value + " (greater: passed)" : value + " (less or equal: stopped)";
         }
         pictures.use(fill);
         node_table(graph, node_id(k), nodes[k]->value, fill, comparison);
@@ -847,6 +853,23 @@ picture draw_turn(const std::vector<const list_node*>& visited, std::size_t k, i
     return graph.finish(words);
 }
 
+// The question before the invert turns node `k` (from 2) of `before`, asked after the
+// picture of node k - 1: where the next of node k points then. `targets` are the
+// choices: none and each node.
+void ask_turn(question_list& asked, const values& before, std::size_t k, std::size_t after,
+              const std::vector<std::string>& targets) {
+    const std::string current = node_name(before, k - 1);
+    const std::string behind = node_name(before, k - 2);
+    const std::string ahead = k < before.size() ? node_name(before, k) : std::string("none");
+    asked.choice(
+        {"invert_link", k < before.size() ? 1 : 0, after,
+         "At the next step of the invert, current is " + current +
+             ". Where does its next point after that step?",
+         "behind is " + behind + ", the node visited just before: the next of " + current +
+             " is pointed back at it, and ahead keeps " + ahead + ", where the walk goes on."},
+        targets, behind);
+}
+
 // The invert, step by step: a picture for each node its walk turned round, then one for
 // the head it moved; questions of the links and why ahead is taken first. The walk
 // visited the nodes in the order they stood before it, which is the list as the invert
@@ -894,16 +917,7 @@ std::vector<picture> draw_inversion(const step_view<linked_list, values>& view,
         return drawn;
     }
     for (std::size_t k = 2; k <= count; ++k) {
-        const std::string current = node_name(before, k - 1);
-        const std::string behind = node_name(before, k - 2);
-        const std::string ahead = k < count ? node_name(before, k) : std::string("none");
-        asked.choice(
-            {"invert_link", k < count ? 1 : 0, view.shown + k - 1,
-             "At the next step of the invert, current is " + current +
-                 ". Where does its next point after that step?",
-             "behind is " + behind + ", the node visited just before: the next of " + current +
-                 " is pointed back at it, and ahead keeps " + ahead + ", where the walk goes on."},
-            targets, behind);
+        ask_turn(asked, before, k, view.shown + k - 1, targets);
     }
     const std::string last = node_name(before, count - 1);
     asked.choice({"invert_head", 0, view.shown + count,

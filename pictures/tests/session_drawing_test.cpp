@@ -90,17 +90,17 @@ list_picture read_list(const picture& drawn) {
 // the new one: "5 > 4: on" for a node passed, "3 <= 4: stop" where it stopped; no other
 // node has one; and the none at the end says so when the walk ran off the end.
 void expect_comparisons_of_the_walk(const list_picture& read) {
-    const std::size_t added = read.marks.find('+');
+    const std::size_t added_at = read.marks.find('+');
     for (std::size_t k = 0; k < read.values.size(); ++k) {
         const std::string value = std::to_string(read.values[k]);
         if (read.marks[k] == '>') {
-            ASSERT_NE(added, std::string::npos);
+            ASSERT_NE(added_at, std::string::npos);
             EXPECT_EQ(read.comparisons[k],
-                      value + " > " + std::to_string(read.values[added]) + ": on");
+                      value + " > " + std::to_string(read.values[added_at]) + ": on");
         } else if (read.marks[k] == '|') {
-            ASSERT_NE(added, std::string::npos);
+            ASSERT_NE(added_at, std::string::npos);
             EXPECT_EQ(read.comparisons[k],
-                      value + " <= " + std::to_string(read.values[added]) + ": stop");
+                      value + " <= " + std::to_string(read.values[added_at]) + ": stop");
         } else {
             EXPECT_EQ(read.comparisons[k], "") << "node " << k + 1;
         }
