@@ -439,14 +439,18 @@ std::string linked_outcome(const step_view<linked_list, values>& view, const lin
     if (!made.walked) {
         return numbered(": on top of ", view.before.front());
     }
+    // The node the walk stopped at, named "the equal 5" where it holds the new value.
+    const std::string stop = made.passed < view.before.size()
+                                 ? (view.before[made.passed] == step.item ? "the equal " : "") +
+                                       std::to_string(view.before[made.passed])
+                                 : std::string();
     if (made.passed == 0) {
-        return numbered(": first, in front of ", view.before.front());
+        return ": first, in front of " + stop;
     }
     if (made.passed == view.before.size()) {
         return numbered(": last, after ", view.before.back());
     }
-    return numbered(": after ", view.before[made.passed - 1]) +
-           numbered(", in front of ", view.before[made.passed]);
+    return numbered(": after ", view.before[made.passed - 1]) + ", in front of " + stop;
 }
 
 // The list after an add, a remove, a show or a refused key.

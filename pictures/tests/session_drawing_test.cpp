@@ -199,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LinkedSessionPictures, testing::Values(
                  "5\n3\n5\n3\n",
                  {{{5},          "+",    {"head", "n1"}, {},                   {},  "added 5: the only node",          added + "5" + sorted_added},
                   {{5, 3},       ">+",   {"n1", "n2"},   {"n1>end"},           {},  "added 3: last, after 5",          added + "3" + sorted_added},
-                  {{5, 5, 3},    "+|.",  {"head", "n1"}, {"head>n2"},          {},  "added 5: first, in front of 5",   added + "5" + sorted_added},
-                  {{5, 5, 3, 3}, ">>+|", {"n2", "n3"},   {"n2>n4"},            {},  "added 3: after 5, in front of 3", added + "3" + sorted_added},
+                  {{5, 5, 3},    "+|.",  {"head", "n1"}, {"head>n2"},          {},  "added 5: first, in front of the equal 5", added + "5" + sorted_added},
+                  {{5, 5, 3, 3}, ">>+|", {"n2", "n3"},   {"n2>n4"},            {},  "added 3: after 5, in front of the equal 3", added + "3" + sorted_added},
                   {{5, 3, 3},    "...",  {"head"},       {"head>gone", "gone>n1"}, {5}, "removed 5: list_head now at 5", "   Item 5 removed;\n"}},
                  {ink::marked, ink::first_list, ink::second_list, ink::faded}},
     // After an invert the list is out of order: an add still stops at the first value
@@ -345,7 +345,8 @@ TEST_P(InvertPictures, TurnOneLinkANodeThenMoveTheHead) {
 
     // The invert's own record, from the program's step on the same keys.
     linked_list list;
-    interactive::text_source numbers(adding(c.added, "").typed_lines);
+    const session_input adds = adding(c.added, "");
+    interactive::text_source numbers(adds.typed_lines);
     std::string ignored;
     program_entry::report out(ignored);
     for (std::size_t k = 0; k < nodes; ++k) {
