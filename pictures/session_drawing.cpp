@@ -261,8 +261,8 @@ struct session_pictures {
 };
 
 // What the drawing of one step is given: the number of its first picture in its run,
-// its key, the structure as the step left it, the step's record and what it printed,
-// the structure as the picture before showed it, how many pictures the album held
+// its key, the structure as the step left it, the step's record, what a question needs
+// of the structure as the picture before showed it, how many pictures the album held
 // before the step's first, and whether a question may be asked before the step (its
 // run has a picture before it).
 template <class Structure, class Before>
@@ -767,7 +767,6 @@ picture draw_turn(const std::vector<const list_node*>& visited, std::size_t k, i
     graph.bare_text("end", "none");
     for (std::size_t j = 1; j <= count; ++j) {
         node_table(graph, node_id(j - 1), visited[j - 1]->value, ink::plain);
-        pictures.use(ink::plain);
     }
     // The head keeps the first node until the walk has ended.
     const bool head_changed = moved_head && count >= 2;
