@@ -38,6 +38,7 @@ std::optional<list_insertion> linked_list::insert_item(std::int16_t new_item) {
     if (made.node == nullptr) {
         return std::nullopt;
     }
+    made.walked = true;
     // `link` is the link the new node will be hung on: the head, then the next of each
     // node the walk passes.
     list_node** link = &list_head;

@@ -33,10 +33,14 @@ struct list_node {
 // passed the first `passed` nodes of the list, which stay in front of the new node;
 // the link that changed to point at the new node is the next of the last of them,
 // `after`, or the head itself when the walk passed none (`after` is then none).
+// `walked` tells insert_item's walk, which compared the new value with each node it
+// passed and with the node it stopped at (the new node's next, none when it ran off
+// the end), from push_item, which compares nothing and passes no node.
 struct list_insertion {
     list_node* node = nullptr;  // the new node
     std::size_t passed = 0;
     list_node* after = nullptr;
+    bool walked = false;
 };
 
 // What invert_list did: it walked `nodes` nodes and pointed the next of each back at

@@ -161,6 +161,7 @@ TEST_P(InsertionWalk, PassesTheNodesInFrontAndChangesOneLink) {
     ASSERT_TRUE(made);
     ASSERT_NE(made->node, nullptr);
     EXPECT_EQ(made->node->value, c.value);
+    EXPECT_TRUE(made->walked);
     EXPECT_EQ(made->passed, c.passed);
     const std::vector<const list_node*> nodes = nodes_of(list);
     ASSERT_LT(made->passed, nodes.size());
@@ -194,6 +195,7 @@ TEST(InsertionWalk, PushPassesNoNodeAndChangesTheHead) {
     const std::optional<list_insertion> made = top.push_item(1);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->node, top.first());
+    EXPECT_FALSE(made->walked);
     EXPECT_EQ(made->passed, 0U);
     EXPECT_EQ(made->after, nullptr);
     EXPECT_EQ(top.first()->next, old_top);
