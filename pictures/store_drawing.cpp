@@ -263,9 +263,11 @@ std::string call_text(std::int16_t i, std::int16_t lower, std::int16_t upper) {
     return numbered("(", i) + numbered(", ", lower) + numbered(", ", upper) + ")";
 }
 
-// What read n of `lookup` did, in two lines: the bounds it was made between and why it
-// read there, then what the row it read made the search do next. Worked out from the
-// read's context and the row at that position, which the search left as it was.
+// What read n of `lookup` did, in lines: for a binary search the bounds it was made
+// between (the call, for the recursive search), why it read there, then what the row it
+// read made the search do next; for the scan its range and the position read, then
+// what the row there made it do. Worked out from the read's context and the row at that
+// position, which the search left as it was.
 std::string read_step_text(const sparse_store& store, const element_lookup& lookup,
                            search_variant search, int n) {
     const auto at = static_cast<std::size_t>(n);
@@ -273,10 +275,10 @@ std::string read_step_text(const sparse_store& store, const element_lookup& look
     const read_context& why = lookup.read.context[at];
     const std::int16_t i = lookup.i;
     const bool hit = store.entry_row[k] == i;
-    const std::string bounds = numbered("lower ", why.lower) + numbered(", upper ", why.upper);
-    const std::string prefix = search == search_variant::recursive
-                                   ? "call " + call_text(i, why.lower, why.upper) + ": "
-                                   : bounds + ": ";
+    const std::string bounds =
+        search == search_variant::recursive
+            ? "call " + call_text(i, why.lower, why.upper)
+            : numbered("lower ", why.lower) + numbered(", upper ", why.upper);
     switch (why.purpose) {
     case read_purpose::midpoint: {
         const std::string mid = numbered("mid (", why.lower) + numbered(" + ", why.upper) +
@@ -293,10 +295,10 @@ std::string read_step_text(const sparse_store& store, const element_lookup& look
         } else {
             next = there < i ? numbered("lower = ", k) : numbered("upper = ", k);
         }
-        return prefix + mid + next;
+        return bounds + "\n" + mid + next;
     }
     case read_purpose::upper_end: {
-        const std::string test = prefix + "at most one apart, test upper " + std::to_string(k) +
+        const std::string test = bounds + "\nat most one apart: test upper " + std::to_string(k) +
                                  "\n" + matched(store, k, i);
         if (search == search_variant::recursive) {
             return test + (hit ? numbered(", so it returns ", k) : ": on to the lower end");
@@ -305,7 +307,7 @@ std::string read_step_text(const sparse_store& store, const element_lookup& look
     }
     case read_purpose::lower_end: {
         const std::string test =
-            "then test lower " + std::to_string(k) + "\n" + matched(store, k, i);
+            bounds + "\nthen test lower " + std::to_string(k) + "\n" + matched(store, k, i);
         if (search == search_variant::recursive) {
             return test + (hit ? numbered(", so it returns ", k) : ": it returns 0");
         }
