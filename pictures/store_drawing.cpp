@@ -515,7 +515,7 @@ picture draw_matrix(const sparse_store& store, const element_lookups& found,
 
 // Why a search reads where it does, as the questions offer it, one a purpose in the
 // order of read_purpose: exactly one of them is the reason for any read.
-constexpr const char* const read_reasons[] = {
+constexpr char read_reasons[][96] = {
     "it lies midway between the search's two bounds, which are more than one apart",
     "the search's bounds are at most one apart, and it tests the upper one first",
     "the search's bounds are at most one apart, and it tests the lower one after the upper",
@@ -626,7 +626,7 @@ void add_step(program_pictures& pictures, picture drawn, std::string& printed) {
 // Why a search finds a row that its column holds more than once where it does, as the
 // question of the example offers it: by a midpoint, by the lower or the upper end, or
 // by the scan's first match.
-constexpr const char* const tie_reasons[] = {
+constexpr char tie_reasons[][96] = {
     "a midpoint between its bounds holds the row, so both bounds close on it",
     "the two ends left are tested, upper then lower, and the lower end, tested last, decides",
     "the two ends left are tested, upper first, and the first end that holds the row wins",
