@@ -285,8 +285,8 @@ std::string read_step_text(const sparse_store& store, const element_lookup& look
                                 numbered(") / 2 = ", k) + "\n" + comparison_text(store, k, i) +
                                 ", so ";
         const std::int16_t there = store.entry_row[k];
-        const std::int16_t lower = there < i || there == i ? k : why.lower;
-        const std::int16_t upper = there > i || there == i ? k : why.upper;
+        const std::int16_t lower = there <= i ? k : why.lower;
+        const std::int16_t upper = there >= i ? k : why.upper;
         std::string next;
         if (search == search_variant::recursive) {
             next = "it calls " + call_text(i, lower, upper);
@@ -312,7 +312,7 @@ std::string read_step_text(const sparse_store& store, const element_lookup& look
             return test + (hit ? numbered(", so it returns ", k) : ": it returns 0");
         }
         // The upper end was tested just before, at the same bounds.
-        const std::int16_t before = store.entry_row[why.upper] == i ? why.upper : 0;
+        const int before = store.entry_row[why.upper] == i ? why.upper : 0;
         if (hit) {
             return test + numbered(", so found = ", k) +
                    (before != 0 && before != k ? numbered(" over ", before) : "");
