@@ -16,12 +16,12 @@
 //
 // The three searches each find row i among one column's positions and give back the
 // position whose entry_row is i, or 0, with every read of entry_row they made, in
-// order. On a column whose rows ascend and are distinct all three give the same
-// answer. On other columns each answer is fixed by its search's steps: with a row
-// repeated at two positions the iterative search and the scan give the first, the
-// recursive search the second; repeated at three, both binary searches give the
-// middle one and the scan the first; with rows out of order the binary searches may
-// miss a row that the scan finds.
+// order, each with the bounds it was searching between and why it read there. On a
+// column whose rows ascend and are distinct all three give the same answer. On other
+// columns each answer is fixed by its search's steps: with a row repeated at two
+// positions the iterative search and the scan give the first, the recursive search the
+// second; repeated at three, both binary searches give the middle one and the scan the
+// first; with rows out of order the binary searches may miss a row that the scan finds.
 //
 // A store is loaded from its file when it is made and searched by one search, its
 // program's, for the whole run. The run is the display: next_step looks up the
@@ -46,19 +46,44 @@ inline constexpr int matrix_order = 6;
 // recursive binary search (sparse_rsearch) or the linear scan (sparse_scan).
 enum class search_variant : unsigned char { iterative, recursive, linear };
 
+// Why a search read a position.
+enum class read_purpose : unsigned char {
+    midpoint,       // a binary search's probe midway between bounds more than one apart
+    upper_end,      // a binary search's test of its upper bound, the bounds at most one apart
+    lower_end,      // its test of the lower bound, the bounds at most one apart
+    next_position,  // the scan's next position of its range
+};
+
+// What a search was working on when it read a position: its two bounds and why it read
+// there. The bounds are a binary search's lower and upper bound as they stood at the
+// read (for the recursive search, the bounds of the call that read), and the scan's
+// range_first and range_last.
+struct read_context {
+    std::int16_t lower = 0;
+    std::int16_t upper = 0;
+    read_purpose purpose = read_purpose::midpoint;
+};
+
 // The positions of entry_row that one search read, in the order read, each read
-// counted: a position read twice, even straight after itself, is there twice. No
-// search reads more than 13 times (the scan of a full column; a binary search reads at
-// most 6).
+// counted: a position read twice, even straight after itself, is there twice; beside
+// each, its context. No search reads more than 13 times (the scan of a full column; a
+// binary search reads at most 6).
 struct positions_read {
     std::array<std::int16_t, entry_count> in_order{};
+    std::array<read_context, entry_count> context{};  // context[n]: that of in_order[n]
     int count = 0;
 
-    // Notes a read of position k.
+    // Notes a read of position k in `why`.
     // REQUIRES: fewer than 13 reads noted.
-    void note(std::int16_t k) {
+    void note(std::int16_t k, read_context why) {
         assert(count < entry_count);
+        // No search reads more often; a read beyond would be dropped, never written
+        // past the arrays (the compiler sees no REQUIRES when assertions are off).
+        if (count == entry_count) {
+            return;
+        }
         in_order[static_cast<std::size_t>(count)] = k;
+        context[static_cast<std::size_t>(count)] = why;
         ++count;
     }
 };

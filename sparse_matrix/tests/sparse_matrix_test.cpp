@@ -240,6 +240,58 @@ int most_positions(const search_case& search, std::size_t n) {
     return n <= 5 ? bound + 1 : bound + 2;
 }
 
+// Each read's context fits its read: the scan's is its range; a binary search's bounds
+// start as the column's, and after a midpoint read one of them (or both) moves onto
+// it; a midpoint read lies midway between bounds more than one apart, an end read on
+// its end of bounds at most one apart, and the end reads move no bound.
+void check_contexts(const positions_read& read, bool scan, std::int16_t first, std::int16_t last) {
+    int lower = first;
+    int upper = last;
+    int midpoint = 0;  // the midpoint read just before, or 0
+    for (int n = 0; n < read.count; ++n) {
+        const auto at = static_cast<std::size_t>(n);
+        const read_context& why = read.context[at];
+        const std::int16_t k = read.in_order[at];
+        if (scan) {
+            ASSERT_EQ(why.purpose, read_purpose::next_position);
+            ASSERT_EQ(why.lower, first);
+            ASSERT_EQ(why.upper, last);
+            continue;
+        }
+        if (midpoint != 0) {
+            const bool narrowed = (why.lower == midpoint && why.upper == upper) ||
+                                  (why.lower == lower && why.upper == midpoint) ||
+                                  (why.lower == midpoint && why.upper == midpoint);
+            ASSERT_TRUE(narrowed) << "read " << n + 1 << ": bounds " << why.lower << " to "
+                                  << why.upper << " after " << lower << " to " << upper
+                                  << " and the midpoint " << midpoint;
+        } else {
+            ASSERT_TRUE(why.lower == lower && why.upper == upper)
+                << "read " << n + 1 << ": bounds " << why.lower << " to " << why.upper
+                << " where they were " << lower << " to " << upper;
+        }
+        lower = why.lower;
+        upper = why.upper;
+        midpoint = why.purpose == read_purpose::midpoint ? k : 0;
+        switch (why.purpose) {
+        case read_purpose::midpoint:
+            ASSERT_GT(upper - lower, 1);
+            ASSERT_EQ(k, (lower + upper) / 2);
+            break;
+        case read_purpose::upper_end:
+            ASSERT_LE(upper - lower, 1);
+            ASSERT_EQ(k, upper);
+            break;
+        case read_purpose::lower_end:
+            ASSERT_LE(upper - lower, 1);
+            ASSERT_EQ(k, lower);
+            break;
+        case read_purpose::next_position:
+            FAIL() << "a binary search reads no next position";
+        }
+    }
+}
+
 TEST_P(SearchReads, NoteWhatTheAnswerDependsOnAndNoMore) {
     const search_case& search = GetParam();
     const bool scan = search.variant == search_variant::linear;
@@ -269,6 +321,8 @@ TEST_P(SearchReads, NoteWhatTheAnswerDependsOnAndNoMore) {
                             (distinct.front() >= first && distinct.back() <= last))
                     << "n " << n << ", shape " << shape << ", row " << i;
                 ASSERT_LE(static_cast<int>(distinct.size()), most_positions(search, n))
+                    << "n " << n << ", shape " << shape << ", row " << i;
+                ASSERT_NO_FATAL_FAILURE(check_contexts(found.read, scan, first, last))
                     << "n " << n << ", shape " << shape << ", row " << i;
                 if (scan) {
                     const std::int16_t upto = found.position != 0 ? found.position : last;
@@ -300,14 +354,115 @@ TEST_P(SearchReads, NoteWhatTheAnswerDependsOnAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(Each, SearchReads, testing::ValuesIn(searches), case_name{});
 
-// Every read is noted, a position read again straight after itself too.
+// Every read is noted, a position read again straight after itself too, each with its
+// own context.
 TEST(PositionsReadNote, CountsEveryRead) {
     positions_read read;
+    std::int16_t upper = 13;
     for (const int k : {8, 8, 8, 9, 9, 8}) {
-        read.note(static_cast<std::int16_t>(k));
+        read.note(static_cast<std::int16_t>(k), {1, upper, read_purpose::midpoint});
+        --upper;
     }
     EXPECT_EQ(in_order(read), (std::vector<std::int16_t>{8, 8, 8, 9, 9, 8}));
+    for (std::size_t n = 0; n < 6; ++n) {
+        EXPECT_EQ(read.context[n].upper, 13 - static_cast<int>(n));
+    }
 }
+
+// One read as a test writes it: the position, the bounds and why, 'm' for a midpoint,
+// 'u' and 'l' for the upper and the lower end, 'n' for the scan's next position.
+struct read_seen {
+    int k, lower, upper;
+    char purpose;
+    bool operator==(const read_seen&) const = default;
+    friend void PrintTo(const read_seen& r, std::ostream* out) {
+        *out << r.k << " (" << r.lower << " to " << r.upper << ", " << r.purpose << ")";
+    }
+};
+
+std::vector<read_seen> reads_seen(const positions_read& read) {
+    constexpr char letters[] = {'m', 'u', 'l', 'n'};
+    std::vector<read_seen> seen;
+    for (int n = 0; n < read.count; ++n) {
+        const auto at = static_cast<std::size_t>(n);
+        const read_context& why = read.context[at];
+        seen.push_back({read.in_order[at], why.lower, why.upper,
+                        letters[static_cast<std::size_t>(why.purpose)]});
+    }
+    return seen;
+}
+
+// The bounds each read is made between, as the loop and the recursive search close
+// them in, and the scan's range: a midpoint read is made before its bounds move, the
+// recursive search's reads carry the bounds of the call that made them.
+struct bounds_case {
+    const char* name;
+    std::int16_t first;
+    std::vector<std::int16_t> rows;
+    std::int16_t sought;
+    std::array<std::vector<read_seen>, 3> reads;  // iterative, recursive, linear
+    friend void PrintTo(const bounds_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class ReadBounds : public testing::TestWithParam<std::tuple<bounds_case, search_case>> {};
+
+TEST_P(ReadBounds, AreTheBoundsOfEachRead) {
+    const auto& [c, search] = GetParam();
+    sparse_store store = store_for(search.variant);
+    std::fill(std::begin(store.entry_row), std::end(store.entry_row), std::int16_t{0});
+    std::copy(c.rows.begin(), c.rows.end(), store.entry_row + c.first);
+    const search_result found =
+        store.search_column(c.sought, c.first, column_last(c.first, c.rows.size()));
+    EXPECT_EQ(reads_seen(found.read), c.reads.at(search.column));
+}
+
+const std::vector<std::int16_t> evens = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26};
+
+std::vector<read_seen> scanned(int first, int last, int upto) {
+    std::vector<read_seen> reads;
+    for (int k = first; k <= upto; ++k) {
+        reads.push_back({k, first, last, 'n'});
+    }
+    return reads;
+}
+
+// clang-format off
+const bounds_case bounds_cases[] = {
+    // Row 2 stands at the first midpoint: both bounds close on it, and the loop
+    // search tests both ends there.
+    bounds_case{"rows_126_find_2", 7, {1, 2, 6}, 2, {{
+        {{8, 7, 9, 'm'}, {8, 8, 8, 'u'}, {8, 8, 8, 'l'}},
+        {{8, 7, 9, 'm'}, {8, 8, 8, 'u'}},
+        scanned(7, 9, 8)}}},
+    bounds_case{"rows_126_find_6", 7, {1, 2, 6}, 6, {{
+        {{8, 7, 9, 'm'}, {9, 8, 9, 'u'}, {8, 8, 9, 'l'}},
+        {{8, 7, 9, 'm'}, {9, 8, 9, 'u'}},
+        scanned(7, 9, 9)}}},
+    bounds_case{"rows_126_find_1", 7, {1, 2, 6}, 1, {{
+        {{8, 7, 9, 'm'}, {8, 7, 8, 'u'}, {7, 7, 8, 'l'}},
+        {{8, 7, 9, 'm'}, {8, 7, 8, 'u'}, {7, 7, 8, 'l'}},
+        scanned(7, 9, 7)}}},
+    bounds_case{"two_copies", 1, {2, 2}, 2, {{
+        {{2, 1, 2, 'u'}, {1, 1, 2, 'l'}},
+        {{2, 1, 2, 'u'}},
+        scanned(1, 2, 1)}}},
+    // Three midpoints close 1 to 13 in to 7 and 8, then the two ends miss.
+    bounds_case{"full_column_between", 1, evens, 15, {{
+        {{7, 1, 13, 'm'}, {10, 7, 13, 'm'}, {8, 7, 10, 'm'}, {8, 7, 8, 'u'}, {7, 7, 8, 'l'}},
+        {{7, 1, 13, 'm'}, {10, 7, 13, 'm'}, {8, 7, 10, 'm'}, {8, 7, 8, 'u'}, {7, 7, 8, 'l'}},
+        scanned(1, 13, 13)}}},
+    bounds_case{"full_column_11th", 1, evens, 22, {{
+        {{7, 1, 13, 'm'}, {10, 7, 13, 'm'}, {11, 10, 13, 'm'}, {11, 11, 11, 'u'},
+         {11, 11, 11, 'l'}},
+        {{7, 1, 13, 'm'}, {10, 7, 13, 'm'}, {11, 10, 13, 'm'}, {11, 11, 11, 'u'}},
+        scanned(1, 13, 11)}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadBounds,
+                         testing::Combine(testing::ValuesIn(bounds_cases),
+                                          testing::ValuesIn(searches)),
+                         case_name{});
 
 // The scan is given the row alone: search_column sets the store's range first, and the
 // scan reads that range and nothing else. The binary searches leave the range alone.
