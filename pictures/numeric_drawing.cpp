@@ -183,8 +183,10 @@ picture draw_point(const numeric::nested_polynomial& polynomial,
         if (n == 0) {
             text += "the leading coefficient\n" + level;
         } else {
-            text += decimal(point.levels[depth - 1], 4) + " × " + x + added_term(coefficient) +
-                    " = " + level;
+            text += decimal(point.levels[depth - 1], 4) + " × ";
+            text += x;
+            text += added_term(coefficient) + " = ";
+            text += level;
         }
         graph.box(numbered("depth", n), text,
                   n == numeric::polynomial_degree ? ink::marked : ink::plain);
@@ -411,12 +413,11 @@ program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
     }
     std::vector<numeric::matrix_step> shown;  // the record of each picture
     std::vector<stored_link> listed;
-    for (const numeric::matrix_step& taken : steps) {
-        const numeric::matrix_step* const step = &taken;
+    for (const numeric::matrix_step& step : steps) {
         std::string printed;
         program_entry::report out(printed);
-        numeric::print_step(out, *step);
-        if (std::holds_alternative<numeric::rows_end>(*step)) {
+        numeric::print_step(out, step);
+        if (std::holds_alternative<numeric::rows_end>(step)) {
             // The end of the rows closes the last row's line: it goes with that picture.
             pictures.album.back().printed += printed;
             continue;
@@ -426,7 +427,7 @@ program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
         view.links.clear();
         std::string caption;
         std::string words;
-        if (const auto* row = std::get_if<numeric::matrix_row>(&*step)) {
+        if (const auto* row = std::get_if<numeric::matrix_row>(&step)) {
             std::string elements;
             for (int column = 0; column < numeric::matrix_columns; ++column) {
                 const int position = row->positions.at(static_cast<std::size_t>(column));
@@ -446,7 +447,7 @@ program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
                     ", each element read from the storage:" + elements;
             words.back() = '.';
         } else {
-            const auto& line = std::get<numeric::listing_line>(*step);
+            const auto& line = std::get<numeric::listing_line>(step);
             for (stored_link& link : listed) {
                 link.now = false;
             }
@@ -469,7 +470,7 @@ program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
         }
         pictures.album.push_back(draw_matrix_view(matrix, view, layout, caption, words));
         pictures.album.back().printed = printed;
-        shown.push_back(*step);
+        shown.push_back(step);
     }
     for (int row = 0; row < numeric::matrix_rows; ++row) {
         pictures.legend.push_back({band(row), false,
@@ -680,8 +681,10 @@ program_pictures draw_sparse_merge(std::span<const numeric::sparse_entry> a,
             moves += ", and the merge ends";
         }
         const std::string sum = decimal(done.inner_product, 6);
-        const std::string caption = numbered("step ", k + 1) + ": index " +
-                                    std::to_string(entry_a.index) + relation + ": " + moves;
+        std::string caption = numbered("step ", k + 1) + ": index " + std::to_string(entry_a.index);
+        caption += relation;
+        caption += ": ";
+        caption += moves;
         dot_graph graph(layout::down, caption);
         // Once the merge has ended, the entries after the two it compared last are
         // never compared: they are faded.
@@ -724,11 +727,15 @@ program_pictures draw_sparse_merge(std::span<const numeric::sparse_entry> a,
             graph.same_rank({position < 0 ? std::string("a_name") : row_a.entry_id(position),
                              position < 0 ? std::string("b_name") : row_b.entry_id(position)});
         }
-        std::string words =
-            numbered("Step ", k + 1) + " of the merge compares position " +
-            std::to_string(done.position_a) + " of a, index " + std::to_string(entry_a.index) +
-            ", with position " + std::to_string(done.position_b) + " of b, index " +
-            std::to_string(entry_b.index) + "; " + moves + ". The sum so far is " + sum + ".";
+        std::string words = numbered("Step ", k + 1) + " of the merge compares position " +
+                            std::to_string(done.position_a) + " of a, index " +
+                            std::to_string(entry_a.index) + ", with position " +
+                            std::to_string(done.position_b) + " of b, index " +
+                            std::to_string(entry_b.index) + "; ";
+        words += moves;
+        words += ". The sum so far is ";
+        words += sum;
+        words += '.';
         if (last && (unreached_a < a.size() || unreached_b < b.size())) {
             words += " The entries it never reached are faded.";
         }

@@ -313,7 +313,7 @@ const std::vector<std::string> matrix_values{"13.775", "28.093", "-4.006", "-3.3
 // The text of element (row, column) in its row's table.
 std::string element_text(int row, int column) {
     return numbered("(", row) + ", " + std::to_string(column) + ")\n" +
-           matrix_values.at(static_cast<std::size_t>(row * 3 + column));
+           matrix_values.at(static_cast<std::size_t>(row) * 3 + static_cast<std::size_t>(column));
 }
 
 // The marks of storage position `position`: its number and its element.
@@ -404,8 +404,8 @@ TEST(MatrixPictures, ReadEachRowFromItsThirdThenListEveryElementAtItsPosition) {
         EXPECT_EQ(storage[1][0].text, "storage");
         for (int position = 0; position < 9; ++position) {
             SCOPED_TRACE(position);
-            const read_cell& number = storage[0].at(static_cast<std::size_t>(position + 1));
-            const read_cell& element = storage[1].at(static_cast<std::size_t>(position + 1));
+            const read_cell& number = storage[0].at(static_cast<std::size_t>(position) + 1);
+            const read_cell& element = storage[1].at(static_cast<std::size_t>(position) + 1);
             EXPECT_EQ(number.port, numbered("p", position));
             EXPECT_EQ(number.text, std::to_string(position));
             EXPECT_EQ(element.text, matrix_values.at(static_cast<std::size_t>(position)));

@@ -505,9 +505,11 @@ TEST_P(TruthPictures, TryEveryIndexThenPrintTheVerdict) {
             const std::string first = truth_texts(c.first)[k];
             const std::string second = truth_texts(c.second)[k];
             const bool after = flag || c.both[k];
-            EXPECT_EQ(box.text, std::string("pair_found\n") + (flag ? "TRUE" : "FALSE") + " or (" +
-                                    first + " and " + second +
-                                    ")\n= " + (after ? "TRUE" : "FALSE"));
+            std::string working = std::string("pair_found\n") + (flag ? "TRUE" : "FALSE");
+            working += " or (" + first;
+            working += " and " + second;
+            working += std::string(")\n= ") + (after ? "TRUE" : "FALSE");
+            EXPECT_EQ(box.text, working);
             EXPECT_EQ(shown.caption.rfind(numbered("index ", k + 1) + ": ", 0), 0U);
             EXPECT_EQ(shown.printed, "");
             flag = after;
