@@ -16,15 +16,23 @@ constexpr std::array<double, degree + 1> initial_coefficients{1.0, 0.0, -8.0, 0.
 nested_polynomial::nested_polynomial() : coefficients_(initial_coefficients) {}
 
 double nested_polynomial::nested_value(double x, std::int16_t n) const {
+    return nest(x, n, nullptr);
+}
+
+double nested_polynomial::nest(double x, std::int16_t n, nested_levels* levels) const {
     assert(0 <= n && n <= degree);
     const double coefficient = coefficients_[static_cast<std::size_t>(nested_position(n))];
-    if (n == 0) {
-        return coefficient;
+    double value = coefficient;
+    if (n > 0) {
+        // The recursion runs on the depth: the deeper level is multiplied by x first,
+        // then this level's coefficient added, so the constant term comes in last.
+        const auto deeper = static_cast<std::int16_t>(n - 1);
+        value = nest(x, deeper, levels) * x + coefficient;
     }
-    // The recursion runs on the depth: the deeper level is multiplied by x first, then
-    // this level's coefficient added, so the constant term comes in last.
-    const auto deeper = static_cast<std::int16_t>(n - 1);
-    return nested_value(x, deeper) * x + coefficient;
+    if (levels != nullptr) {
+        (*levels)[static_cast<std::size_t>(n)] = value;
+    }
+    return value;
 }
 
 std::int16_t nested_polynomial::nested_position(std::int16_t n) {
@@ -44,7 +52,9 @@ std::optional<tabulated_point> nested_polynomial::next_step() {
     const std::int16_t k = point_number_;
     point_number_ = static_cast<std::int16_t>(k + 1);
     const double x = point(k);
-    return tabulated_point{k, x, nested_value(x, degree)};
+    tabulated_point taken{k, x, 0.0, {}};
+    taken.value = nest(x, degree, &taken.levels);
+    return taken;
 }
 
 void print_point(program_entry::report& out, const tabulated_point& point) {

@@ -3,8 +3,8 @@
 //
 // Its five coefficients are set when it is made: position k holds the coefficient of
 // x to the k, 1.0, 0.0, -8.0, 0.0, 8.0 for k = 0 to 4. The table is a run of steps,
-// one a point (next_step), each returning the point and the value there; print_point
-// writes its line.
+// one a point (next_step), each returning the point, the value there and the value of
+// every depth of the nesting on the way; print_point writes its line.
 #pragma once
 
 #include "program_entry/report.hpp"
@@ -20,12 +20,18 @@ namespace numeric {
 inline constexpr std::int16_t polynomial_degree = 4;
 inline constexpr std::int16_t last_point_number = 10;
 
-// One point of the table: its number k, the point k times 0.1, and the polynomial's
-// value there.
+// The values of the nested form at one point, at each depth from 0 (the leading
+// coefficient) to 4 (the polynomial's value).
+using nested_levels = std::array<double, polynomial_degree + 1>;
+
+// One point of the table: its number k, the point k times 0.1, the polynomial's value
+// there, and the value each depth of the recursion returned on the way to it (`levels`
+// at depth 4 is `value`).
 struct tabulated_point {
     std::int16_t number;
     double x;
     double value;
+    nested_levels levels;
 };
 
 class nested_polynomial {
@@ -56,6 +62,9 @@ public:
     std::optional<tabulated_point> next_step();
 
 private:
+    // nested_value(x, n), each depth's value also written to `levels` when there is one.
+    double nest(double x, std::int16_t n, nested_levels* levels) const;
+
     std::array<double, polynomial_degree + 1> coefficients_;
     std::int16_t point_number_ = 0;  // of the next point
 };

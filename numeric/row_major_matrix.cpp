@@ -34,9 +34,11 @@ double row_major_matrix::element(int row, int column) const {
 std::optional<matrix_step> row_major_matrix::next_step() {
     switch (part_) {
     case part::rows: {
-        matrix_row shown{row_, {}};
+        matrix_row shown{row_, {}, {}};
         for (int column = 0; column < matrix_columns; ++column) {
-            shown.elements[static_cast<std::size_t>(column)] = element(row_, column);
+            const auto k = static_cast<std::size_t>(column);
+            shown.positions[k] = storage_position(row_, column);
+            shown.elements[k] = matrix_[static_cast<std::size_t>(shown.positions[k])];
         }
         if (++row_ == matrix_rows) {
             row_ = 0;

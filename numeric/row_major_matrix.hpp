@@ -23,10 +23,12 @@ inline constexpr int matrix_rows = 3;
 inline constexpr int matrix_columns = 3;
 inline constexpr std::size_t matrix_size = std::size_t{matrix_rows} * matrix_columns;
 
-// One row of the row printout: its number and its elements, column 0 first.
+// One row of the row printout: its number, its elements, column 0 first, and the
+// storage position each element was read from.
 struct matrix_row {
     int row;
     std::array<double, matrix_columns> elements;
+    std::array<int, matrix_columns> positions;
 };
 
 // The end of the row printout: it ends the last row and leaves one empty line.

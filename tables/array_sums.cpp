@@ -26,22 +26,22 @@ void array_sums::fill_terms() {
     }
 }
 
-void array_sums::add_terms() {
-    for (std::int16_t i = 1; i <= last_term_index; i = next(i)) {
-        at(sums_, i) = static_cast<std::int16_t>(at(first_terms_, i) + at(second_terms_, i));
-    }
-}
-
 std::optional<sums_step> array_sums::next_step() {
     switch (part_) {
     case part::fill:
         fill_terms();
         part_ = part::add;
         return terms_filled{};
-    case part::add:
-        add_terms();
-        part_ = part::table;
-        return sums_made{};
+    case part::add: {
+        const std::int16_t i = term_index_;
+        at(sums_, i) = static_cast<std::int16_t>(at(first_terms_, i) + at(second_terms_, i));
+        term_index_ = next(i);
+        if (i == last_term_index) {
+            term_index_ = 1;
+            part_ = part::table;
+        }
+        return sum_made{i, at(first_terms_, i), at(second_terms_, i), at(sums_, i)};
+    }
     case part::table: {
         const std::int16_t i = term_index_;
         term_index_ = next(i);

@@ -3,10 +3,10 @@
 //
 // The arrays are indexed from 1 to 5; entry 0 is never used. Entry i of the first
 // array is i, entry i of the second is 5 - i + 1. array_add's report is a run of
-// steps (next_step): filling both term arrays, making every sum, then one table row
-// an index, so that every sum is made after both term arrays are complete and before
-// the first row. Each step returns a record and prints nothing; print_step writes its
-// lines (only the rows have any).
+// steps (next_step): filling both term arrays, making the sum of each index from 1 to
+// 5, then one table row an index, so that every sum is made after both term arrays are
+// complete and before the first row. Each step returns a record and prints nothing;
+// print_step writes its lines (only the rows have any).
 #pragma once
 
 #include "program_entry/report.hpp"
@@ -25,8 +25,13 @@ using term_array = std::array<std::int16_t, last_term_index + 1>;
 // Both term arrays filled from their indices (fill_terms).
 struct terms_filled {};
 
-// Every entry of the sums made from the two terms at its index.
-struct sums_made {};
+// One entry of the sums made: its index, the two terms there and their sum.
+struct sum_made {
+    std::int16_t term_index;
+    std::int16_t first_term;
+    std::int16_t second_term;
+    std::int16_t sum;
+};
 
 // One row of the table: an index, both terms there and their sum.
 struct sum_row {
@@ -36,7 +41,7 @@ struct sum_row {
     std::int16_t sum;
 };
 
-using sums_step = std::variant<terms_filled, sums_made, sum_row>;
+using sums_step = std::variant<terms_filled, sum_made, sum_row>;
 
 class array_sums {
 public:
@@ -47,20 +52,19 @@ public:
     const term_array& second_terms() const { return second_terms_; }
     const term_array& sums() const { return sums_; }
 
-    // The run's next step: fill the terms, make the sums, then the row of each index
-    // from 1 to 5; none after the last row.
+    // The run's next step: fill the terms, make the sum of each index from 1 to 5, then
+    // the row of each index from 1 to 5; none after the last row.
     std::optional<sums_step> next_step();
 
 private:
     enum class part { fill, add, table, done };
 
     void fill_terms();
-    void add_terms();
 
     term_array first_terms_{};
     term_array second_terms_{};
     term_array sums_{};
-    std::int16_t term_index_ = 1;  // of the next row
+    std::int16_t term_index_ = 1;  // of the next sum, then of the next row
     part part_ = part::fill;
 };
 

@@ -31,11 +31,27 @@ void print_signals(program_entry::report& out, const signal_cell* list, const ch
     }
 }
 
+// The latch as gate_net builds it, the first gate first: each list front-first, so
+// " S" goes in front of " Q" and " R" in front of " z".
+constexpr network_change latch_changes[] = {
+    {network_part::gate, "nor"}, {network_part::output, " z"}, {network_part::input, " Q"},
+    {network_part::input, " S"}, {network_part::gate, "nor"},  {network_part::output, " Q"},
+    {network_part::input, " z"}, {network_part::input, " R"}};
+
 }  // namespace
 
+gate_network::gate_network(std::span<const network_change> building)
+    : building_(building), part_(building.empty() ? part::opening : part::building) {}
+
 gate_network::gate_network(gate_network&& other) noexcept
-    : gate_list_(other.gate_list_), part_(other.part_), next_gate_(other.next_gate_) {
+    : gate_list_(other.gate_list_),
+      building_(other.building_),
+      next_change_(other.next_change_),
+      part_(other.part_),
+      next_gate_(other.next_gate_) {
     other.gate_list_ = nullptr;
+    other.building_ = {};
+    other.next_change_ = 0;
     other.part_ = part::opening;
     other.next_gate_ = nullptr;
 }
@@ -65,8 +81,30 @@ void gate_network::add_output(const char* text) {
     add_signal(gate_list_->outputs, text);
 }
 
+network_built gate_network::make(const network_change& change) {
+    switch (change.part) {
+    case network_part::gate:
+        add_gate(change.text);
+        return {change.part, gate_list_, nullptr};
+    case network_part::input:
+        add_input(change.text);
+        return {change.part, gate_list_, gate_list_->inputs};
+    case network_part::output:
+        break;
+    }
+    add_output(change.text);
+    return {change.part, gate_list_, gate_list_->outputs};
+}
+
 std::optional<network_step> gate_network::next_step() {
     switch (part_) {
+    case part::building: {
+        const network_change& change = building_[next_change_];
+        if (++next_change_ == building_.size()) {
+            part_ = part::opening;
+        }
+        return make(change);
+    }
     case part::opening:
         next_gate_ = gate_list_;
         part_ = next_gate_ != nullptr ? part::gates : part::closing;
@@ -88,20 +126,22 @@ std::optional<network_step> gate_network::next_step() {
     return std::nullopt;
 }
 
+std::span<const network_change> latch_building() {
+    return latch_changes;
+}
+
 gate_network build_network() {
-    gate_network network;
-    network.add_gate("nor");
-    network.add_output(" z");
-    network.add_input(" Q");
-    network.add_input(" S");
-    network.add_gate("nor");
-    network.add_output(" Q");
-    network.add_input(" z");
-    network.add_input(" R");
+    gate_network network(latch_building());
+    while (!network.built()) {
+        network.next_step();
+    }
     return network;
 }
 
 void print_step(program_entry::report& out, const network_step& step) {
+    if (std::holds_alternative<network_built>(step)) {
+        return;
+    }
     if (const auto* listed = std::get_if<gate_listed>(&step)) {
         const gate_record& gate = *listed->gate;
         assert(gate.name != nullptr);

@@ -24,7 +24,7 @@ std::optional<window_step> window_slots::next_step() {
     }
     const std::int16_t index = current_index_;
     current_index_ = static_cast<std::int16_t>(index + 1);
-    return slot_row{index, window_slot(index)};
+    return slot_row{index, window_distance(index), window_slot(index)};
 }
 
 void print_step(program_entry::report& out, const window_step& step) {

@@ -25,9 +25,10 @@ struct window_opened {
     std::int16_t window_mask;
 };
 
-// One row: an index and its slot.
+// One row: an index, its distance from the base and its slot, the distance masked.
 struct slot_row {
     std::int16_t current_index;
+    std::int16_t distance;
     std::int16_t slot;
 };
 

@@ -129,6 +129,12 @@ TEST(Tabulation, TakesElevenPointsAndPrintsALineEach) {
         EXPECT_EQ(point->number, expected_number);
         EXPECT_EQ(point->x, nested_polynomial::point(expected_number));
         EXPECT_EQ(point->value, polynomial.nested_value(point->x, polynomial_degree));
+        // Each depth's value as the one recursion returned it, the deepest first.
+        for (std::int16_t n = 0; n <= polynomial_degree; ++n) {
+            EXPECT_EQ(point->levels[static_cast<std::size_t>(n)],
+                      polynomial.nested_value(point->x, n))
+                << "depth " << n << " at point " << point->number;
+        }
         print_point(out, *point);
         ++expected_number;
     }
@@ -139,6 +145,20 @@ TEST(Tabulation, TakesElevenPointsAndPrintsALineEach) {
     EXPECT_EQ(text.substr(0, line), "   0.00000   1.00000\n");
     EXPECT_EQ(text.substr(4 * line, line), "   0.40000  -0.07520\n");
     EXPECT_EQ(text.substr(text.size() - line), "   1.00000   1.00000\n");
+}
+
+// The levels of one point are the nesting worked out by hand: at 0.5, 8, then
+// 8 * 0.5 + 0, 4 * 0.5 - 8, -6 * 0.5 + 0 and -3 * 0.5 + 1, all exact in binary.
+TEST(Tabulation, GivesEveryDepthOfThePointsNesting) {
+    nested_polynomial polynomial;
+    std::optional<tabulated_point> point;
+    for (int k = 0; k <= 5; ++k) {
+        point = polynomial.next_step();
+        ASSERT_TRUE(point.has_value());
+    }
+    EXPECT_EQ(point->x, 0.5);
+    EXPECT_EQ(point->levels, (nested_levels{8.0, 4.0, -6.0, -3.0, -0.5}));
+    EXPECT_EQ(point->value, -0.5);
 }
 
 }  // namespace

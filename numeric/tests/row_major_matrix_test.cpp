@@ -65,6 +65,8 @@ TEST(MatrixRun, GivesTheRowsThenTheirEndThenTheListing) {
         for (int column = 0; column < matrix_columns; ++column) {
             EXPECT_EQ(shown->elements[static_cast<std::size_t>(column)],
                       matrix.element(row, column));
+            // Read from the positions of the row's own third of the storage.
+            EXPECT_EQ(shown->positions[static_cast<std::size_t>(column)], row * 3 + column);
         }
     }
     EXPECT_TRUE(std::holds_alternative<rows_end>(steps[3]));
@@ -101,7 +103,7 @@ TEST_P(PrintMatrixStep, WritesTheStepsLines) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PrintMatrixStep, testing::Values(
-    print_case{"row", matrix_row{0, {13.775, 28.093, -4.006}}, "\n  13.775  28.093  -4.006"},
+    print_case{"row", matrix_row{0, {13.775, 28.093, -4.006}, {0, 1, 2}}, "\n  13.775  28.093  -4.006"},
     print_case{"rows_end", rows_end{}, "\n\n"},
     print_case{"listing_line", listing_line{2, 1, 7, -1.316}, "   2  1     7    -1.316\n"},
     print_case{"wide_listing_line", listing_line{12, 3, 123456, -1234.5},

@@ -1,5 +1,5 @@
-// array_add: the two arrays and their sums, after each of the program's first two
-// steps.
+// array_add: the two arrays and their sums, after the terms are filled, after each
+// sum, and with the table.
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
 #include "tables/array_sums.hpp"

@@ -1,4 +1,5 @@
-// bool_pair: the program's two arrays and the indices true in both, one view.
+// bool_pair: the search over the program's two arrays, one picture an index, then the
+// table and the verdict.
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
 #include "tables/pair_search.hpp"

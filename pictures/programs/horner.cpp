@@ -1,5 +1,5 @@
-// horner: one view of the nesting of the polynomial, at the report's point number 5,
-// x = 0.5.
+// horner: the table of the polynomial, one picture a point, each with the nesting of
+// the multiplications that gives its value.
 #include "numeric/nested_polynomial.hpp"
 #include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"
@@ -8,7 +8,7 @@ namespace pictures {
 
 program_pictures pictures_of_horner(const session_input& /*session*/) {
     numeric::nested_polynomial polynomial;
-    return draw_nesting(polynomial, numeric::nested_polynomial::point(5));
+    return draw_nesting(polynomial);
 }
 
 }  // namespace pictures

@@ -1,4 +1,5 @@
-// matrix_list: the matrix and its row-major storage, one view of the finished matrix.
+// matrix_list: the matrix and its row-major storage, one picture a row of the row
+// printout and one a listing line.
 #include "numeric/row_major_matrix.hpp"
 #include "pictures/numeric_drawing.hpp"
 #include "pictures/program_drawing.hpp"

@@ -1,4 +1,5 @@
-// wrap_index: the indices and the slots they wrap into, one view.
+// wrap_index: the indices and the slots they wrap into, one picture a row after the
+// opening.
 #include "pictures/program_drawing.hpp"
 #include "pictures/table_drawing.hpp"
 #include "tables/window_slots.hpp"

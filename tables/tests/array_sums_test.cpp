@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,8 +13,9 @@ using namespace tables;
 namespace {
 
 // The run: the terms are filled first, both arrays whole, with no sum made yet; then
-// every sum, 6 at each index; then one row an index from 1 to 5; then none. Only the
-// rows print, the numbers two blanks apart; entry 0 of every array stays 0.
+// the sum of each index in turn, 6 at each, the later entries still 0; then one row an
+// index from 1 to 5; then none. Only the rows print, the numbers two blanks apart;
+// entry 0 of every array stays 0.
 TEST(ArraySums, FillsThenAddsThenPrintsARowAnIndex) {
     array_sums arrays;
     auto step = arrays.next_step();
@@ -25,11 +28,21 @@ TEST(ArraySums, FillsThenAddsThenPrintsARowAnIndex) {
     std::string text;
     program_entry::report out(text);
     print_step(out, *step);
-    step = arrays.next_step();
-    ASSERT_TRUE(step.has_value());
-    EXPECT_TRUE(std::holds_alternative<sums_made>(*step));
-    EXPECT_EQ(arrays.sums(), (term_array{0, 6, 6, 6, 6, 6}));
-    print_step(out, *step);
+    term_array sums_so_far{};
+    for (std::int16_t i = 1; i <= last_term_index; ++i) {
+        SCOPED_TRACE(i);
+        step = arrays.next_step();
+        ASSERT_TRUE(step.has_value());
+        const auto* made = std::get_if<sum_made>(&*step);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->term_index, i);
+        EXPECT_EQ(made->first_term, i);
+        EXPECT_EQ(made->second_term, 6 - i);
+        EXPECT_EQ(made->sum, 6);
+        sums_so_far[static_cast<std::size_t>(i)] = 6;
+        EXPECT_EQ(arrays.sums(), sums_so_far);
+        print_step(out, *step);
+    }
     EXPECT_EQ(text, "");
 
     std::vector<sum_row> rows;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -98,6 +100,61 @@ TEST(BuildNetwork, PrintsTheLatchSecondGateFirst) {
               "    }\n");
 }
 
+// The latch's run: each change of its building in order, every new part in front (a
+// gate at the head of gate_list, a cell at the head of its list, before the old head),
+// printing nothing; built only after the last; then the listing, which prints the
+// report.
+TEST(BuildNetwork, MakesEveryChangeInFrontThenLists) {
+    const std::span<const network_change> building = latch_building();
+    ASSERT_EQ(building.size(), 8U);
+    gate_network network(building);
+    std::string text;
+    program_entry::report out(text);
+    for (std::size_t k = 0; k < building.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(network.built());
+        const gate_record* const front = network.gate_list();
+        const signal_cell* const head = front == nullptr                          ? nullptr
+                                        : building[k].part == network_part::input ? front->inputs
+                                                                                  : front->outputs;
+        const auto step = network.next_step();
+        ASSERT_TRUE(step.has_value());
+        const auto* made = std::get_if<network_built>(&*step);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->part, building[k].part);
+        ASSERT_EQ(made->gate, network.gate_list());
+        if (made->part == network_part::gate) {
+            EXPECT_EQ(made->cell, nullptr);
+            EXPECT_EQ(made->gate->next, front);
+            EXPECT_STREQ(made->gate->name, building[k].text);
+        } else {
+            EXPECT_EQ(made->gate, front);
+            const signal_cell* list_head =
+                made->part == network_part::input ? made->gate->inputs : made->gate->outputs;
+            ASSERT_EQ(made->cell, list_head);
+            EXPECT_EQ(made->cell->next, head);
+            EXPECT_STREQ(made->cell->text, building[k].text);
+        }
+        print_step(out, *step);
+    }
+    EXPECT_TRUE(network.built());
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(printed_run(network),
+              "    {\n"
+              "    nor:   R,  z  >   Q;\n"
+              "    nor:   S,  Q  >   z;\n"
+              "    }\n");
+}
+
+// A network with nothing to build is built at once and its run starts at the opening.
+TEST(BuildNetwork, NothingToBuildStartsAtTheOpening) {
+    gate_network network;
+    EXPECT_TRUE(network.built());
+    const auto step = network.next_step();
+    ASSERT_TRUE(step.has_value());
+    EXPECT_TRUE(std::holds_alternative<network_opened>(*step));
+}
+
 // A moved network takes the records, and the one it leaves has none: each frees only
 // its own, which the sanitizers' leak and double-free checks hold it to.
 TEST(BuildNetwork, AMovedNetworkTakesItsRecords) {
@@ -108,6 +165,22 @@ TEST(BuildNetwork, AMovedNetworkTakesItsRecords) {
     EXPECT_EQ(built.gate_list(), nullptr);            // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(printed_run(built), "    {\n    }\n");  // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(printed_run(moved).substr(0, 12), "    {\n    no");
+}
+
+// A network moved half built goes on with its building where it stood.
+TEST(BuildNetwork, AMovedNetworkGoesOnBuilding) {
+    gate_network half(latch_building());
+    for (int k = 0; k < 4; ++k) {
+        half.next_step();
+    }
+    gate_network moved(std::move(half));
+    EXPECT_FALSE(moved.built());
+    EXPECT_TRUE(half.built());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(printed_run(moved),
+              "    {\n"
+              "    nor:   R,  z  >   Q;\n"
+              "    nor:   S,  Q  >   z;\n"
+              "    }\n");
 }
 
 }  // namespace

@@ -72,6 +72,11 @@ TEST(WindowRun, OpensWithAnEmptyLineThenSixRows) {
     int steps = 0;
     while (const auto step = window.next_step()) {
         ASSERT_LT(steps, 7) << "more steps than expected";
+        if (const auto* row = std::get_if<slot_row>(&*step)) {
+            // Each row says how its slot came about: the distance, then its low bits.
+            EXPECT_EQ(row->distance, steps - 1) << row->current_index;
+            EXPECT_EQ(row->slot, row->distance & 3) << row->current_index;
+        }
         print_step(out, *step);
         ++steps;
     }
