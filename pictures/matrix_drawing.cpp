@@ -270,7 +270,7 @@ bool is_gap(const std::string& id) {
 // to the list's "none".
 struct drawn_link {
     end_point from;
-    std::string to;
+    end_point to;
     edge_look look;
 };
 
@@ -285,12 +285,33 @@ std::vector<drawn_link> links_of(const node_names& names, const threaded_record&
         if (node == record.node && from_node == list.insertion->relinked) {
             shown.colour = ink::marked;
         }
-        links.push_back({from, node_id(names, node), shown});
+        links.push_back({from, {node_id(names, node)}, shown});
         from = {node_id(names, node), list.link};
         from_node = node;
     }
-    links.push_back({from, std::string(list.head) + "_end", look});
+    links.push_back({from, {std::string(list.head) + "_end"}, look});
     return links;
+}
+
+// Where a node's row link and its column link both lead to one node down and across,
+// Graphviz runs them together into one end; the row link then goes into the top of that
+// node and the column link into its left side, one round the other.
+void part_parallel_links(const picture_grid& cells, std::vector<drawn_link>& by_row,
+                         std::vector<drawn_link>& by_column) {
+    for (drawn_link& row_link : by_row) {
+        for (drawn_link& column_link : by_column) {
+            if (row_link.from.node != column_link.from.node ||
+                row_link.to.node != column_link.to.node) {
+                continue;
+            }
+            const auto [from_line, from_column] = cells.at.at(row_link.from.node);
+            const auto [to_line, to_column] = cells.at.at(row_link.to.node);
+            if (to_line > from_line && to_column != from_column) {
+                row_link.to.port = "n";
+                column_link.to.port = "w";
+            }
+        }
+    }
 }
 
 // An edge to be written, with the cells of its upper end and its lower end (for a link
@@ -312,7 +333,7 @@ std::set<std::pair<std::size_t, std::size_t>> cells_left_out(const picture_grid&
     std::set<std::pair<std::size_t, std::size_t>> left_out;
     for (const drawn_link& link : links) {
         const auto [from_row, from_column] = cells.at.at(link.from.node);
-        const auto [to_row, to_column] = cells.at.at(link.to);
+        const auto [to_row, to_column] = cells.at.at(link.to.node);
         if (from_row != to_row) {
             continue;
         }
@@ -383,10 +404,10 @@ void draw_grid(dot_graph& graph, const picture_grid& cells, const std::vector<dr
     }
     for (const drawn_link& link : links) {
         const auto from = cells.at.at(link.from.node);
-        const auto to = cells.at.at(link.to);
+        const auto to = cells.at.at(link.to.node);
         edge_look look = link.look;
         look.shapes_layout = to.first >= from.first;
-        edges.push_back({link.from, {link.to}, look, std::min(from, to), std::max(from, to)});
+        edges.push_back({link.from, link.to, look, std::min(from, to), std::max(from, to)});
     }
     std::stable_sort(edges.begin(), edges.end(), [](const placed_edge& a, const placed_edge& b) {
         return std::pair(a.upper, a.lower) < std::pair(b.upper, b.lower);
@@ -453,7 +474,9 @@ picture draw_matrix(const matrix& threaded, const node_names& names, const threa
                      {link_cell(node, by_column)}});
     }
     std::vector<drawn_link> links = links_of(names, record, by_row);
-    for (drawn_link& link : links_of(names, record, by_column)) {
+    std::vector<drawn_link> column_links = links_of(names, record, by_column);
+    part_parallel_links(cells, links, column_links);
+    for (drawn_link& link : column_links) {
         links.push_back(std::move(link));
     }
     draw_grid(graph, cells, links);
