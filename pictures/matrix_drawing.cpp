@@ -360,7 +360,7 @@ constexpr int column_holds = 5;
 void draw_grid(dot_graph& graph, const picture_grid& cells, const std::vector<drawn_link>& links) {
     const std::set<std::pair<std::size_t, std::size_t>> left_out = cells_left_out(cells, links);
     const auto kept = [&](std::size_t r, std::size_t c) {
-        return left_out.count({r, c}) == 0;
+        return !left_out.contains({r, c});
     };
     std::vector<placed_edge> edges;
     const edge_look holds_place{.shown = false};
@@ -678,7 +678,7 @@ std::vector<question> questions_of(const std::vector<record_facts>& facts) {
                                                     : behind_question(after, next));
             continue;
         }
-        if (predictions.count(after) == 0) {
+        if (!predictions.contains(after)) {
             continue;
         }
         const list_facts* list = row_next_time ? &next.by_row : &next.by_column;
