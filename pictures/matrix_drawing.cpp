@@ -352,11 +352,11 @@ std::set<std::pair<std::size_t, std::size_t>> cells_left_out(const picture_grid&
 // the order along each line.
 constexpr int column_holds = 5;
 
-// Lays the grid out and draws both lists on it. The edges are written in the order of
-// their upper ends, then of their lower ends: the order in which Graphviz, which keeps
-// the edges that leave one node in the order written, then places them left to right,
-// is that of the grid, and a link that leads up the picture (which leaves the layout
-// alone) takes its place among the edges of its upper end, as Graphviz turns it.
+// Lays the grid out and draws both lists on it. Graphviz places the edges that leave
+// one node left to right in the order they were written, and lays a link that leads up
+// the picture (one that leaves the layout alone) out from its upper end. So the edges
+// are written in the order of their upper ends, then of their lower ends: the edges of
+// each node then stand in the grid's order, an upward link among those of its upper end.
 void draw_grid(dot_graph& graph, const picture_grid& cells, const std::vector<drawn_link>& links) {
     const std::set<std::pair<std::size_t, std::size_t>> left_out = cells_left_out(cells, links);
     const auto kept = [&](std::size_t r, std::size_t c) {
@@ -417,7 +417,14 @@ void draw_grid(dot_graph& graph, const picture_grid& cells, const std::vector<dr
     }
 }
 
-// "stands on row 1's band, in column 2, under B, which holds its position"
+// "C = 2.5 at row 2, column 1": a node and the entry it holds.
+std::string entry_text(const node_names& names, const matrix_node* node) {
+    return names.at(node) + " = " + decimal(node->value, 1) + " at row " +
+           std::to_string(node->row) + ", column " + std::to_string(node->column);
+}
+
+// Where the new node stands, for the words of its picture: "It stands on the band of
+// row 1, in column 2, under B, the node of its position before it."
 std::string place_text(const node_names& names, const matrix& threaded, const matrix_node* node) {
     std::string text = "It stands on the band of row " + std::to_string(node->row) +
                        ", in column " + std::to_string(node->column);
@@ -439,9 +446,7 @@ picture draw_matrix(const matrix& threaded, const node_names& names, const threa
     const list_look by_row = row_list(threaded, record);
     const list_look by_column = column_list(threaded, record);
     const std::string& name = names.at(record.node);
-    const std::string entry = name + " = " + decimal(record.node->value, 1) + " at row " +
-                              std::to_string(record.node->row) + ", column " +
-                              std::to_string(record.node->column);
+    const std::string entry = entry_text(names, record.node);
     const std::string caption = numbered("record ", number) + " threaded: " + entry + "; " +
                                 changed_link_text(names, by_row) + " and " +
                                 changed_link_text(names, by_column) + " now lead to " + name;
@@ -529,8 +534,7 @@ record_facts facts_of(const matrix& threaded, const node_names& names,
                       const threaded_record& record) {
     const matrix_node& node = *record.node;
     record_facts facts{names.at(record.node),
-                       names.at(record.node) + " = " + decimal(node.value, 1) + " at row " +
-                           std::to_string(node.row) + ", column " + std::to_string(node.column),
+                       entry_text(names, record.node),
                        facts_of(names, record, row_list(threaded, record), "row list"),
                        facts_of(names, record, column_list(threaded, record), "column list"),
                        {}};
