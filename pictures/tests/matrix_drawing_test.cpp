@@ -195,6 +195,9 @@ struct matrix_case {
     std::vector<std::string> by_column;
     std::string row_names, column_names;
     std::string row_walk, column_walk;
+    // The questions: "AFTER LIST ANSWER" for a prediction on the row or column list,
+    // "AFTER why" for a question of why, apart by "; ".
+    std::string questions;
     friend void PrintTo(const matrix_case& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -316,61 +319,357 @@ TEST_P(ThreadedPictures, WalksAreTheNodesPassedInOrder) {
     }
 }
 
-// The nodes stand in a grid: one rank line a row of the matrix (nodes at one position
-// on rank lines of their own, in file order), one place along the rank lines a column,
-// rows downward and columns across in order; and each place is linked to the same place
-// of the next rank line, which holds the columns straight.
-TEST_P(ThreadedPictures, NodesStandInAGridByRowAndColumn) {
+// How a picture lays its grid out, read back from its rank lines and its edges that
+// hold places: each line's ids in order (the order Graphviz keeps along it, as the
+// place-holding edge between each two neighbours there says), the line of each id, and
+// the column of each id: the place on the top line where the chain of place-holding
+// edges that runs down to it starts.
+struct read_grid {
+    std::vector<std::vector<std::string>> lines;
+    std::map<std::string, std::size_t> line_of;
+    std::map<std::string, std::size_t> column_of;
+};
+
+read_grid grid_of(const read_picture& graph, std::string_view dot) {
+    read_grid grid;
+    grid.lines = ranks_of(dot);
+    for (std::size_t line = 0; line < grid.lines.size(); ++line) {
+        for (const std::string& id : grid.lines[line]) {
+            EXPECT_TRUE(grid.line_of.emplace(id, line).second) << id << " stands on two lines";
+        }
+    }
+    std::set<std::pair<std::string, std::string>> along;
+    std::map<std::string, std::set<std::string>> below;
+    for (const read_edge& edge : graph.edges) {
+        const auto from = grid.line_of.find(edge.from);
+        const auto to = grid.line_of.find(edge.to);
+        if (edge.shown || from == grid.line_of.end() || to == grid.line_of.end()) {
+            continue;
+        }
+        if (from->second == to->second) {
+            along.insert({edge.from, edge.to});
+        } else {
+            EXPECT_LT(from->second, to->second) << edge.from << " holds a place above " << edge.to;
+            below[edge.from].insert(edge.to);
+        }
+    }
+    for (const std::vector<std::string>& line : grid.lines) {
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            EXPECT_EQ(along.count({line[k - 1], line[k]}), 1U)
+                << line[k - 1] << " is held left of " << line[k];
+        }
+    }
+    for (std::size_t place = 0; place < grid.lines.at(0).size(); ++place) {
+        std::string id = grid.lines[0][place];
+        for (std::size_t step = 0; step < grid.lines.size(); ++step) {
+            EXPECT_TRUE(grid.column_of.emplace(id, place).second) << id << " is in two columns";
+            const auto next = below.find(id);
+            if (next == below.end()) {
+                break;
+            }
+            EXPECT_EQ(next->second.size(), 1U) << "one place under " << id;
+            id = *next->second.begin();
+        }
+    }
+    return grid;
+}
+
+// The band title on each line: a box "row N" (none on the lines above the nodes and
+// under them).
+std::map<std::size_t, std::string> titles_of(const read_picture& graph, const read_grid& grid) {
+    std::map<std::size_t, std::string> titles;
+    for (std::size_t line = 0; line < grid.lines.size(); ++line) {
+        for (const std::string& id : grid.lines[line]) {
+            const auto node = graph.nodes.find(id);
+            if (node != graph.nodes.end() && node->second.box &&
+                node->second.texts().at(0).rfind("row ", 0) == 0) {
+                EXPECT_TRUE(titles.emplace(line, id).second) << "two titles on line " << line;
+            }
+        }
+    }
+    return titles;
+}
+
+int row_of(const read_picture& graph, const std::string& id) {
+    return std::stoi(graph.texts_of(id).at(2).substr(4));
+}
+
+int column_of(const read_picture& graph, const std::string& id) {
+    return std::stoi(graph.texts_of(id).at(3).substr(7));
+}
+
+// The nodes stand in a grid. Every id stands on one line and in one column, and the
+// columns follow each other along every line; the first column runs through every line
+// in turn, so the lines stand top down as written.
+TEST_P(ThreadedPictures, EveryPlaceIsOneLineAndOneColumnOfAGrid) {
     const program_pictures pictures = drawn_from(GetParam().contents);
     for (const picture& shown : pictures.album) {
         SCOPED_TRACE(shown.caption);
         const read_picture graph = read_dot(shown.dot);
-        const std::vector<std::vector<std::string>> ranks = ranks_of(shown.dot);
-        // row, column and the order of the file (the name) against rank line and place
-        std::vector<std::tuple<int, int, std::string, std::size_t, std::size_t>> placed;
-        for (std::size_t line = 0; line < ranks.size(); ++line) {
-            ASSERT_EQ(ranks[line].size(), ranks[0].size());
-            for (std::size_t place = 0; place < ranks[line].size(); ++place) {
-                const std::string& id = ranks[line][place];
-                if (is_matrix_node(graph, id)) {
-                    const std::vector<std::string>& cells = graph.texts_of(id);
-                    placed.emplace_back(std::stoi(cells[2].substr(4)),
-                                        std::stoi(cells[3].substr(7)), cells[0], line, place);
-                }
-                if (line > 0) {
-                    bool linked = false;
-                    for (const read_edge& edge : graph.edges) {
-                        linked = linked || (!edge.shown && edge.from == ranks[line - 1][place] &&
-                                            edge.to == id);
-                    }
-                    EXPECT_TRUE(linked) << id;
+        const read_grid grid = grid_of(graph, shown.dot);
+        ASSERT_GE(grid.lines.size(), 4U);
+        std::size_t in_first_column = 0;
+        for (const std::vector<std::string>& line : grid.lines) {
+            ASSERT_EQ(grid.column_of.count(line.front()), 1U) << line.front();
+            EXPECT_EQ(grid.column_of.at(line.front()), 0U) << line.front();
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                ASSERT_EQ(grid.column_of.count(line[k]), 1U) << line[k] << " is in no column";
+                if (k > 0) {
+                    EXPECT_LT(grid.column_of.at(line[k - 1]), grid.column_of.at(line[k]))
+                        << line[k - 1] << " against " << line[k];
                 }
             }
         }
-        ASSERT_FALSE(placed.empty());
-        // A node's line of the grid: its row, then how many nodes of its position
-        // came before it in the file.
-        const auto grid_row = [&](int row, int column, const std::string& name) {
-            int earlier = 0;
-            for (const auto& [other_row, other_column, other, line, place] : placed) {
-                earlier += other_row == row && other_column == column && other < name ? 1 : 0;
-            }
-            return std::pair{row, earlier};
-        };
-        for (const auto& [row, column, name, line, place] : placed) {
-            for (const auto& [row_2, column_2, name_2, line_2, place_2] : placed) {
-                std::string pair = name;
-                pair += " against ";
-                pair += name_2;
-                SCOPED_TRACE(pair);
-                EXPECT_EQ(column == column_2, place == place_2);
-                EXPECT_EQ(column < column_2, place < place_2);
-                const auto at = grid_row(row, column, name);
-                const auto at_2 = grid_row(row_2, column_2, name_2);
-                EXPECT_EQ(at == at_2, line == line_2);
-                EXPECT_EQ(at < at_2, line < line_2);
+        for (const auto& [id, column] : grid.column_of) {
+            in_first_column += column == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(in_first_column, grid.lines.size());
+        for (const auto& [id, node] : graph.nodes) {
+            if (is_matrix_node(graph, id)) {
+                EXPECT_EQ(grid.line_of.count(id), 1U) << id << " stands on no line";
             }
         }
+    }
+}
+
+// Every node stands on its row's band: on a line whose title names its row, the lines
+// of one row together, the rows in order down, and the nodes at one position one under
+// the other in file order from the band's first line. Every other band from the top is
+// filled, its titles and the row cell of each node on it (the new node's is marked).
+// The description says where the new node stands.
+TEST_P(ThreadedPictures, EveryNodeStandsOnItsRowsBand) {
+    const program_pictures pictures = drawn_from(GetParam().contents);
+    for (const picture& shown : pictures.album) {
+        SCOPED_TRACE(shown.caption);
+        const read_picture graph = read_dot(shown.dot);
+        const read_grid grid = grid_of(graph, shown.dot);
+        const std::map<std::size_t, std::string> titles = titles_of(graph, grid);
+        // The bands, top down: the row of each, its first line and its fill.
+        std::vector<std::tuple<int, std::size_t, std::string>> bands;
+        std::optional<std::size_t> line_before;
+        for (const auto& [line, id] : titles) {
+            const read_node& title = graph.nodes.at(id);
+            const int row = std::stoi(title.texts().at(0).substr(4));
+            if (bands.empty() || std::get<0>(bands.back()) != row) {
+                if (!bands.empty()) {
+                    EXPECT_LT(std::get<0>(bands.back()), row) << "the rows go down in order";
+                }
+                const ink fill = bands.size() % 2 == 0 ? ink::band_2 : ink::plain;
+                bands.emplace_back(row, line, fill_colour(fill));
+            }
+            if (line_before) {
+                EXPECT_EQ(*line_before + 1, line) << "the band titles stand line under line";
+            }
+            line_before = line;
+            EXPECT_EQ(title.rows.at(0).at(0).fill, std::get<2>(bands.back())) << id;
+        }
+        const std::vector<std::string> marked = marked_nodes(graph);
+        for (const auto& [id, node] : graph.nodes) {
+            if (!is_matrix_node(graph, id)) {
+                continue;
+            }
+            SCOPED_TRACE(id);
+            const std::size_t line = grid.line_of.at(id);
+            ASSERT_EQ(titles.count(line), 1U) << "the node stands on a line of no band";
+            const int row = row_of(graph, id);
+            EXPECT_EQ(graph.texts_of(titles.at(line)).at(0), numbered("row ", row));
+            const auto band = std::find_if(bands.begin(), bands.end(), [&](const auto& each) {
+                return std::get<0>(each) == row;
+            });
+            ASSERT_NE(band, bands.end());
+            // How many nodes of its position came before it in the file.
+            std::size_t earlier = 0;
+            for (const auto& [other, other_node] : graph.nodes) {
+                const std::string other_name = name_of(graph, other);
+                const std::string own_name = name_of(graph, id);
+                // Names run A to Z, then AA: a shorter name came first in the file.
+                const bool first =
+                    std::pair(other_name.size(), other_name) < std::pair(own_name.size(), own_name);
+                if (is_matrix_node(graph, other) && row_of(graph, other) == row &&
+                    column_of(graph, other) == column_of(graph, id) && first) {
+                    ++earlier;
+                }
+            }
+            EXPECT_EQ(line, std::get<1>(*band) + earlier);
+            const read_cell& row_cell = node.rows.at(1).at(0);
+            EXPECT_EQ(row_cell.fill,
+                      id == marked.at(0) ? fill_colour(ink::marked) : std::get<2>(*band));
+        }
+        const std::string& new_node = marked.at(0);
+        EXPECT_NE(shown.description.find("It stands on the band of row " +
+                                         std::to_string(row_of(graph, new_node)) + ", in column " +
+                                         std::to_string(column_of(graph, new_node))),
+                  std::string::npos)
+            << shown.description;
+    }
+}
+
+// Every node stands in its column: the column of every node is the column whose title
+// names its column, and the titles stand across in order.
+TEST_P(ThreadedPictures, EveryNodeStandsInItsColumn) {
+    const program_pictures pictures = drawn_from(GetParam().contents);
+    for (const picture& shown : pictures.album) {
+        SCOPED_TRACE(shown.caption);
+        const read_picture graph = read_dot(shown.dot);
+        const read_grid grid = grid_of(graph, shown.dot);
+        std::map<std::size_t, int> titled;  // the column of the matrix each grid column holds
+        for (const std::string& id : grid.lines.at(0)) {
+            const std::vector<std::string> texts = graph.texts_of(id);
+            if (!texts.empty() && texts.at(0).rfind("column ", 0) == 0) {
+                titled[grid.column_of.at(id)] = std::stoi(texts.at(0).substr(7));
+            }
+        }
+        for (auto title = titled.begin(); title != titled.end() && std::next(title) != titled.end();
+             ++title) {
+            EXPECT_LT(title->second, std::next(title)->second) << "the columns go across in order";
+        }
+        for (const auto& [id, node] : graph.nodes) {
+            if (is_matrix_node(graph, id)) {
+                ASSERT_EQ(titled.count(grid.column_of.at(id)), 1U)
+                    << id << " is in no titled column";
+                EXPECT_EQ(titled.at(grid.column_of.at(id)), column_of(graph, id)) << id;
+            }
+        }
+    }
+}
+
+// Graphviz draws a link between two nodes of one line straight only when nothing stands
+// between them there: every link along a line joins two neighbours of the line.
+TEST_P(ThreadedPictures, LinksAlongALineJoinNeighbours) {
+    const program_pictures pictures = drawn_from(GetParam().contents);
+    for (const picture& shown : pictures.album) {
+        SCOPED_TRACE(shown.caption);
+        const read_picture graph = read_dot(shown.dot);
+        const read_grid grid = grid_of(graph, shown.dot);
+        for (const read_edge& edge : graph.edges) {
+            if (!edge.shown || edge.kind.empty() ||
+                grid.line_of.at(edge.from) != grid.line_of.at(edge.to)) {
+                continue;
+            }
+            const std::vector<std::string>& line = grid.lines.at(grid.line_of.at(edge.from));
+            const auto from = std::find(line.begin(), line.end(), edge.from);
+            const auto to = std::find(line.begin(), line.end(), edge.to);
+            EXPECT_EQ(to - from, 1) << edge.from << " -" << edge.kind << "-> " << edge.to;
+        }
+    }
+}
+
+// The list a prediction asks of, as its text says: "row" or "column".
+std::string list_asked(const question& asked) {
+    const bool row = asked.text.find("along the row list") != std::string::npos;
+    const bool column = asked.text.find("along the column list") != std::string::npos;
+    EXPECT_NE(row, column) << asked.text;
+    return row ? "row" : "column";
+}
+
+// "D = 7.0 at row 1, column 2": the entry of a picture's record, from its caption.
+std::string entry_of(const picture& shown) {
+    const std::size_t start = shown.caption.find("threaded: ") + 10;
+    return shown.caption.substr(start, shown.caption.find(';') - start);
+}
+
+// The link marked on one list in a picture, as a question's choices name it:
+// "row_head" or "row_next of B".
+std::string marked_link_of(const read_picture& graph, const std::string& link) {
+    for (const read_edge& edge : graph.edges_of(link)) {
+        if (edge.marked) {
+            return edge.from.rfind("node ", 0) == 0 ? link + " of " + name_of(graph, edge.from)
+                                                    : edge.from;
+        }
+    }
+    return "no marked link";
+}
+
+// Each question is asked after a picture that has a next, of the record the next
+// picture threads, and the next picture answers it: which link now leads to the new
+// node (the one marked there), chosen among the head and the links of the list as the
+// picture before shows it; how many nodes the walk passed (the cells numbered there);
+// or, of why, one of its choices. One question a picture at most, one of why at least
+// when there are two pictures or more.
+TEST_P(ThreadedPictures, QuestionsAreAnsweredByTheNextPicture) {
+    const matrix_case& c = GetParam();
+    const program_pictures pictures = drawn_from(c.contents);
+    std::string summary;
+    std::set<std::size_t> asked_after;
+    std::size_t why = 0;
+    for (const question& asked : pictures.questions) {
+        SCOPED_TRACE(asked.text);
+        ASSERT_GE(asked.after, 1U);
+        ASSERT_LT(asked.after, pictures.album.size());
+        EXPECT_TRUE(asked_after.insert(asked.after).second) << "two questions after one picture";
+        const picture& before = pictures.album[asked.after - 1];
+        const picture& next = pictures.album[asked.after];
+        EXPECT_EQ(asked.text.rfind("Next record: " + entry_of(next) + ".", 0) == 0 ||
+                      asked.text.rfind("Next record: " + entry_of(next) + ",", 0) == 0,
+                  true);
+        EXPECT_FALSE(asked.explanation.empty());
+        for (const std::string* text : {&asked.text, &asked.answer, &asked.explanation}) {
+            EXPECT_EQ(text->find_first_of("\t\n"), std::string::npos) << *text;
+        }
+        summary += (summary.empty() ? "" : "; ") + std::to_string(asked.after) + " ";
+        if (asked.why) {
+            ++why;
+            summary += "why";
+            EXPECT_GE(asked.choices.size(), 2U);
+            EXPECT_EQ(std::count(asked.choices.begin(), asked.choices.end(), asked.answer), 1);
+            continue;
+        }
+        const std::string list = list_asked(asked);
+        const std::string head = list + "_head";
+        const std::string link = list + "_next";
+        summary += list + " " + asked.answer;
+        const read_picture graph = read_dot(next.dot);
+        if (asked.choices.empty()) {
+            EXPECT_EQ(asked.answer, std::to_string(walk_of(graph, link).size()));
+            continue;
+        }
+        EXPECT_EQ(asked.answer, marked_link_of(graph, link));
+        const read_picture graph_before = read_dot(before.dot);
+        bool ends = false;
+        std::vector<std::string> choices{head};
+        for (const std::string& id : list_from(graph_before, head, link, ends)) {
+            choices.push_back(link + " of " + name_of(graph_before, id));
+        }
+        EXPECT_EQ(asked.choices, choices);
+    }
+    EXPECT_EQ(summary, c.questions);
+    EXPECT_EQ(why > 0, pictures.album.size() > 1);
+}
+
+// The question of why comes before the first record that goes behind a node of its own
+// position, and names that node; in a run with none, it asks before the last record why
+// both lists have the same length.
+TEST_P(ThreadedPictures, TheQuestionOfWhyComesBeforeTheFirstTie) {
+    const program_pictures pictures = drawn_from(GetParam().contents);
+    if (pictures.album.size() < 2) {
+        EXPECT_TRUE(pictures.questions.empty());
+        return;
+    }
+    std::size_t tie = 0;  // the picture of the first record at a position already held
+    std::string behind;
+    for (std::size_t k = 1; k < pictures.album.size() && tie == 0; ++k) {
+        const read_picture graph = read_dot(pictures.album[k].dot);
+        const std::string new_node = marked_nodes(graph).at(0);
+        for (const read_edge& edge : graph.edges_of("row_next")) {
+            if (edge.marked && edge.from.rfind("node ", 0) == 0 &&
+                row_of(graph, edge.from) == row_of(graph, new_node) &&
+                column_of(graph, edge.from) == column_of(graph, new_node)) {
+                tie = k;
+                behind = name_of(graph, edge.from);
+            }
+        }
+    }
+    std::vector<question> why;
+    std::copy_if(pictures.questions.begin(), pictures.questions.end(), std::back_inserter(why),
+                 [](const question& asked) { return asked.why; });
+    ASSERT_EQ(why.size(), 1U);
+    if (tie > 0) {
+        EXPECT_EQ(why[0].after, tie);
+        EXPECT_NE(why[0].text.find("at the position of " + behind + "."), std::string::npos)
+            << why[0].text;
+    } else {
+        EXPECT_EQ(why[0].after, pictures.album.size() - 1);
+        EXPECT_NE(why[0].text.find("same length"), std::string::npos) << why[0].text;
     }
 }
 
@@ -392,24 +691,39 @@ TEST_P(ThreadedPictures, CarryTheProgramsReport) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ThreadedPictures, testing::Values(
-    matrix_case{"one_record", "2.5 3 4 0 0\n", {"2.5 (3,4)"}, {"2.5 (3,4)"}, "A", "A", "", ""},
+    matrix_case{"one_record", "2.5 3 4 0 0\n", {"2.5 (3,4)"}, {"2.5 (3,4)"}, "A", "A", "", "", ""},
     matrix_case{"bundled_sample", "4.0 2 3 0 0\n1.5 1 2 0 0\n2.5 2 1 0 0\n7.0 1 2 0 0\n",
                 {"1.5 (1,2)", "7.0 (1,2)", "2.5 (2,1)", "4.0 (2,3)"},
                 {"2.5 (2,1)", "1.5 (1,2)", "7.0 (1,2)", "4.0 (2,3)"},
-                "B D C A", "C B D A", "B", "C B"},
+                "B D C A", "C B D A", "B", "C B", "1 row row_head; 2 row 1; 3 why"},
     matrix_case{"ties_keep_file_order_and_negatives_sort_first",
                 "1.0 -1 5 0 0\n2.0 3 -2 0 0\n3.0 -1 5 0 0\n0.5 3 5 0 0\n",
                 {"1.0 (-1,5)", "3.0 (-1,5)", "2.0 (3,-2)", "0.5 (3,5)"},
                 {"2.0 (3,-2)", "1.0 (-1,5)", "3.0 (-1,5)", "0.5 (3,5)"},
-                "A C B D", "B A C D", "A C B", "B A C"},
+                "A C B D", "B A C D", "A C B", "B A C", "1 row row_next of A; 2 why; 3 column 3"},
     matrix_case{"three_at_one_position", "1.0 2 2 0 0\n2.0 2 2 0 0\n3.0 1 3 0 0\n4.0 2 2 0 0\n",
                 {"3.0 (1,3)", "1.0 (2,2)", "2.0 (2,2)", "4.0 (2,2)"},
                 {"1.0 (2,2)", "2.0 (2,2)", "4.0 (2,2)", "3.0 (1,3)"},
-                "C A B D", "A B D C", "C A B", "A B"},
+                "C A B D", "A B D C", "C A B", "A B", "1 why; 2 row row_head; 3 column 2"},
     matrix_case{"descending_records", "9.0 3 3 0 0\n8.0 2 2 0 0\n7.0 1 1 0 0\n",
                 {"7.0 (1,1)", "8.0 (2,2)", "9.0 (3,3)"},
                 {"7.0 (1,1)", "8.0 (2,2)", "9.0 (3,3)"},
-                "C B A", "C B A", "", ""}),
+                "C B A", "C B A", "", "", "1 row row_head; 2 why"},
+    matrix_case{"stack_beside_other_columns",
+                "1.0 1 1 0 0\n2.0 1 3 0 0\n3.0 1 3 0 0\n4.0 2 2 0 0\n5.0 1 1 0 0\n",
+                {"1.0 (1,1)", "5.0 (1,1)", "2.0 (1,3)", "3.0 (1,3)", "4.0 (2,2)"},
+                {"1.0 (1,1)", "5.0 (1,1)", "4.0 (2,2)", "2.0 (1,3)", "3.0 (1,3)"},
+                "A E B C D", "A E D B C", "A", "A",
+                "1 row row_next of A; 2 why; 3 column 1; 4 row row_next of A"},
+    matrix_case{"seven_records_no_tie",
+                "5.0 5 5 0 0\n3.0 3 1 0 0\n1.0 1 4 0 0\n4.0 4 2 0 0\n2.0 2 2 0 0\n"
+                "6.0 6 3 0 0\n0.5 1 1 0 0\n",
+                {"0.5 (1,1)", "1.0 (1,4)", "2.0 (2,2)", "3.0 (3,1)", "4.0 (4,2)", "5.0 (5,5)",
+                 "6.0 (6,3)"},
+                {"0.5 (1,1)", "3.0 (3,1)", "2.0 (2,2)", "4.0 (4,2)", "6.0 (6,3)", "1.0 (1,4)",
+                 "5.0 (5,5)"},
+                "G C E B D A F", "G B E D F C A", "", "",
+                "2 row row_head; 3 column 1; 5 row row_next of A; 6 why"}),
     case_name{});
 // clang-format on
 
@@ -451,12 +765,17 @@ TEST(ThreadedPictures, LegendNamesEveryInk) {
     }
     const std::set<std::pair<bool, ink>> used{{true, ink::first_list},   {true, ink::second_list},
                                               {true, ink::marked},       {false, ink::first_list},
-                                              {false, ink::second_list}, {false, ink::marked}};
+                                              {false, ink::second_list}, {false, ink::marked},
+                                              {false, ink::band_2}};
     EXPECT_EQ(in_legend, used);
     const std::string& last = pictures.album.back().dot;
-    for (const ink colour : {ink::first_list, ink::second_list, ink::marked}) {
+    EXPECT_NE(last.find(std::string("fillcolor=\"") + fill_colour(ink::band_2) + "\""),
+              std::string::npos);
+    for (const ink colour : {ink::first_list, ink::second_list, ink::marked, ink::band_2}) {
         EXPECT_NE(last.find(std::string("BGCOLOR=\"") + fill_colour(colour) + "\""),
                   std::string::npos);
+    }
+    for (const ink colour : {ink::first_list, ink::second_list, ink::marked}) {
         EXPECT_NE(last.find(std::string("color=\"") + line_colour(colour) + "\""),
                   std::string::npos);
     }
