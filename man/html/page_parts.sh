@@ -37,9 +37,9 @@ printed_of() {
 # split_fields ARRAY LINE: the tab-separated fields of LINE into the array named ARRAY,
 # an empty field kept as one (read alone would take a run of tabs for one separator).
 split_fields() {
-  # shellcheck disable=SC2034 # the caller's array, set through its name
   local -n into=$1
   local line=$2
+  # shellcheck disable=SC2034 # the caller's array, set through its name
   IFS=$'\x1f' read -r -a into <<< "${line//$'\t'/$'\x1f'}"
 }
 
@@ -145,7 +145,7 @@ run_pictures() {
       "$r" "$r" "$(escaped "$label")"
     printf '<div class="stepper-controls" hidden><button type="button" data-go="first">First</button> <button type="button" data-go="previous">&#x25C0; Previous</button> <span class="step-count"></span> <button type="button" data-go="next">Next &#x25B6;</button> <button type="button" data-go="last">Last</button> <button type="button" data-go="play" aria-pressed="false">Play</button> <label>speed <select class="speed"><option value="2000">slow</option><option value="1000" selected>medium</option><option value="400">fast</option></select></label> <label class="go-to">go to step <input type="range" class="step-slider" min="1" max="%d" value="1"></label> <button type="button" data-go="fit" aria-pressed="false">Fit to width</button></div>\n' \
       $((last - first + 1))
-    printf '<p class="keys-hint" hidden>With the focus in this box, the arrow keys go a step back or on, Home and End to the first and the last step.</p>\n'
+    printf '<p class="keys-hint" hidden>Keys, with the focus in this box: the left and right arrows go a step back or on, Home and End to the first and the last step.</p>\n'
     # What a screen reader says at each step: the step, its caption and its lines.
     printf '<p class="step-announcement visually-hidden" aria-live="polite" aria-atomic="true"></p>\n'
     printf '<div class="stepper-body">\n'

@@ -5,9 +5,10 @@
 # program without a page and one whose line in the index does not say what it shows.
 # The fixture faulty_pages/ has a wide picture cut off on the left by a centred frame,
 # one that still scrolls in print, a text wider than its box in a picture, and a
-# step-through that marks the next step's lines, for the eye alone, takes the keys
-# wherever the focus is, says only the step's number and takes a wrong answer to its
-# question for the right one (its drawing's files in faulty_pages/drawn/).
+# step-through that a print shows one step of, with its answer folded, that marks the
+# next step's lines, for the eye alone, takes the keys wherever the focus is, says only
+# the step's number, and takes a wrong answer to its question for the right one (its
+# drawing's files in faulty_pages/drawn/).
 #
 #   checks_catch_faults.sh links
 #   checks_catch_faults.sh browser CHROMIUM
@@ -72,6 +73,7 @@ case $1 in
     fi
     expect "$output" "cut.1.html at 1280 pixels: pictures/wide.svg reaches"
     expect "$output" "print.1.html in print: pictures/wide.svg scrolls in its frame"
+    expect "$output" "steps.1.html in print: pictures/overflow.svg does not show"
     expect "$output" 'overflow.svg: "a text far wider than its box"'
     expect "$output" "steps.1.html, picture 1: marks ['line of step two'], not its lines ['line of step one']"
     expect "$output" "1 marked lines, 0 of them marked for assistive technology"

@@ -69,7 +69,12 @@ def browser(chromium, chromedriver):
 HELPERS = r"""
 window.pageCheck = {
   all: function (root, selector) { return Array.prototype.slice.call(root.querySelectorAll(selector)); },
-  shown: function (element) { var r = element.getBoundingClientRect(); return r.width > 0 && r.height > 0; },
+  // Shown: laid out with a size, and not in a part the browser leaves unpainted (the
+  // content of a folded <details> keeps a size for a script that asks).
+  shown: function (element) {
+    var r = element.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 && (!element.checkVisibility || element.checkVisibility());
+  },
   goTo: function (box, k) {
     box.querySelector("[data-go='first']").click();
     for (var n = 0; n < k; ++n) box.querySelector("[data-go='next']").click();
@@ -485,12 +490,14 @@ def check_manual(driver, folder, pictures):
         where = os.path.basename(page)
         program = program_of(page)
         load(driver, page, WIDTHS[0])
+        # Print first, with every answer as the page left it: folded, or held back
+        # until the learner answers.
+        check_print(driver, where)
         driver.execute_script("pageCheck.openAnswers();")
         for width in WIDTHS:
             set_width(driver, width)
             check_reach(driver, "%s at %d pixels" % (where, width))
         check_fit(driver, where + " at %d pixels" % WIDTHS[-1])
-        check_print(driver, where)
         load(driver, page, WIDTHS[0])
         check_marked_lines(driver, where, program, pictures)
         check_announcements(driver, where, program, pictures)
