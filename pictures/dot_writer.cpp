@@ -58,12 +58,11 @@ std::string box_outline(ink fill) {
     }
 }
 
-// The attributes of a table cell's border in the ink `fill`, after its BGCOLOR.
+// The attributes of a table cell's border in the ink `fill`, which stand before its
+// BGCOLOR (a marked cell's stand after it, where they always stood).
 std::string cell_outline(ink fill) {
     const std::string colour = std::string(" COLOR=\"") + line_colour(fill) + "\"";
     switch (fill) {
-    case ink::marked:
-        return std::string(" BORDER=\"") + marked_width + "\"" + colour;
     case ink::faded:
         return " STYLE=\"dashed\"";
     case ink::first_list:
@@ -244,8 +243,12 @@ void dot_graph::table(std::string_view id, const std::vector<table_row>& rows) {
             if (k + 1 == row.size() && row.size() < widest) {
                 label += " COLSPAN=\"" + std::to_string(widest - row.size() + 1) + "\"";
             }
-            label += std::string(" BGCOLOR=\"") + colours_of(cell.fill).fill + "\"";
             label += cell_outline(cell.fill);
+            label += std::string(" BGCOLOR=\"") + colours_of(cell.fill).fill + "\"";
+            if (cell.fill == ink::marked) {
+                label += std::string(" BORDER=\"") + marked_width + "\" COLOR=\"" +
+                         colours_of(cell.fill).line + "\"";
+            }
             label += '>';
             if (!cell.text.empty() && cell.fill != ink::faded) {
                 ++parts_;
