@@ -264,17 +264,18 @@ questions_section() {
       printf '<p class="asked"><strong class="question-kind">What comes next?</strong> '
     fi
     printf 'Step %d of %d: %s. %s</p>\n' "$step" "$total" "$(escaped "$(caption_of "$program" "$after")")" "$(escaped "$text")"
-    printf '<form class="answer-form" hidden>'
+    # Without the script the choices show, to think over, and the number field does
+    # not; only the script checks an answer.
     if [ "${#fields[@]}" -gt 5 ]; then
-      printf '<fieldset><legend>Your answer</legend>'
+      printf '<form class="answer-form"><fieldset><legend>Your answer</legend>'
       for choice in "${fields[@]:5}"; do
         printf '<label><input type="radio" name="answer-%d" value="%s"> %s</label> ' "$q" "$(escaped "$choice")" "$(escaped "$choice")"
       done
       printf '</fieldset>'
     else
-      printf '<label>Your answer, a whole number: <input type="text" class="number-answer" inputmode="numeric" autocomplete="off" size="6" name="answer-%d"></label> ' "$q"
+      printf '<form class="answer-form" hidden><label>Your answer, a whole number: <input type="text" class="number-answer" inputmode="numeric" autocomplete="off" size="6" name="answer-%d"></label> ' "$q"
     fi
-    printf '<button type="submit">Check</button><p class="verdict" role="status"></p></form>\n'
+    printf '<button type="submit" hidden>Check</button><p class="verdict" role="status"></p></form>\n'
     answer_part "$program" "$after" "$step" "$total" "The answer: $answer.${explanation:+ $explanation}"
     printf '</li>\n'
   done < "$file"

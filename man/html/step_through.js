@@ -20,7 +20,8 @@
 // the report (pre.report, its lines span[data-step]), the controls
 // (div.stepper-controls or div.picture-controls, hidden until this script shows them)
 // and the live region (.step-announcement); and li.question[data-answer] with a
-// form.answer-form (hidden until this script shows it) and a details.answer.
+// form.answer-form (its Check button, and a form for a typed number, hidden until this
+// script shows them) and a details.answer.
 "use strict";
 
 (function () {
@@ -258,6 +259,7 @@
       details.open = true;
     });
     form.hidden = false;
+    form.querySelector("button[type='submit']").hidden = false;
     details.hidden = true;
   }
 

@@ -3,7 +3,7 @@
 presses it (Selenium over chromedriver): Next, Previous and, with the focus in the
 step-through, the arrow keys move one step, Home and End to the ends; the marked
 report lines are the lines that step printed; play stops at the last step; without
-script every step shows, and no question's form; a question's answer is the next
+script every step shows, and no question's Check button; a question's answer is the next
 step; and a page of structure_pictures on a changed Data file steps through that
 file's pictures.
 
@@ -149,8 +149,9 @@ try:
     check(len(shown) == total, "without script %d of %d steps show" % (len(shown), total))
     controls = driver.find_element(By.CSS_SELECTOR, ".stepper-controls")
     check(not controls.is_displayed(), "without script the controls show")
-    forms = [form for form in driver.find_elements(By.CSS_SELECTOR, "form.answer-form") if form.is_displayed()]
-    check(not forms, "without script %d questions show a form that cannot check" % len(forms))
+    checks = [button for button in driver.find_elements(By.CSS_SELECTOR, "form.answer-form button")
+              if button.is_displayed()]
+    check(not checks, "without script %d questions show a Check button that cannot check" % len(checks))
     folded = driver.find_elements(By.CSS_SELECTOR, "ol.questions details")
     check(all(details.is_displayed() and details.get_attribute("open") is None for details in folded),
           "without script an answer is not there folded")
