@@ -4,11 +4,12 @@
 # cannot be drawn, a blank page and one too wide for a laptop's screen, and lists a
 # program without a page and one whose line in the index does not say what it shows.
 # The fixture faulty_pages/ has a wide picture cut off on the left by a centred frame,
-# one that still scrolls in print, a text wider than its box in a picture, and a
-# step-through that a print shows one step of, with its answer folded, that marks the
-# next step's lines, for the eye alone, takes the keys wherever the focus is, says only
-# the step's number, and takes a wrong answer to its question for the right one (its
-# drawing's files in faulty_pages/drawn/).
+# one that still scrolls in print on a page that does not say its language, a text
+# wider than its box in a picture, and a step-through with no role or name that a
+# print shows one step of, with its answer folded, that marks the next step's lines,
+# for the eye alone, takes the keys wherever the focus is, says only the step's number,
+# and takes a wrong answer to its question for the right one (its drawing's files in
+# faulty_pages/drawn/).
 #
 #   checks_catch_faults.sh links
 #   checks_catch_faults.sh browser CHROMIUM
@@ -81,6 +82,8 @@ case $1 in
     expect "$output" "the right answer 'x' was told 'Wrong.'"
     expect "$output" "the wrong answer 'y' was told 'Right.'"
     expect "$output" "End pressed outside the step-through moved it"
+    expect "$output" "print.1.html: the page does not say its language"
+    expect "$output" "steps.1.html: the step-through without an id is no labelled region"
     # A wide picture that scrolls from its left edge is no fault on a screen.
     if grep -q "print.1.html at 1280" <<<"$output"; then
       echo "pages_in_browser.py named a picture that can be scrolled to:" >&2

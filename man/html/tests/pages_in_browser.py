@@ -13,8 +13,9 @@ browser for all of them, as a learner sees and uses it:
 - every step of every run marks exactly the lines its step printed in that run's own
   report (PROGRAM.report, PROGRAM-example-K.report), marked for assistive technology
   too;
-- the keys act only while the focus is inside a step-through, and its live region
-  holds the step's caption and lines;
+- every page says its language; each step-through is a region with a name, whose keys
+  act only while the focus is inside it, and whose live region holds the step's
+  caption and lines;
 - each question the drawing asks (PROGRAM.questions) is on the page as written, and a
   wrong answer is told wrong, the right one right, with the explanation and the
   program's own next picture; a "what comes next?" question's answer is the next step.
@@ -490,6 +491,13 @@ def check_manual(driver, folder, pictures):
         where = os.path.basename(page)
         program = program_of(page)
         load(driver, page, WIDTHS[0])
+        if not driver.execute_script("return document.documentElement.lang"):
+            fault(where, "the page does not say its language")
+        for unnamed in driver.execute_script(
+                "return pageCheck.all(document, 'div.step-through').filter(function (box) {"
+                " return box.getAttribute('role') !== 'region' || !box.getAttribute('aria-label'); })"
+                ".map(function (box) { return box.id; });"):
+            fault(where, "the step-through %s is no labelled region" % (unnamed or "without an id"))
         # Print first, with every answer as the page left it: folded, or held back
         # until the learner answers.
         check_print(driver, where)
