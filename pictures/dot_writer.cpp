@@ -17,11 +17,13 @@ struct ink_colours {
 
 // clang-format off
 // Every line colour is also a text colour, on its own fill and on the white ground, at a
-// contrast of 4.5:1 or more (the unit test of the writer measures it).
+// contrast of 4.5:1 or more; the fills of the two lists, which also mark what a step
+// passed or met, stand apart from a plain box's white at 1.5:1 or more (the unit test of
+// the writer measures both).
 //                                              line       fill
 constexpr std::array<ink_colours, 8> palette{{{"#222222", "#ffffff"},    // plain
-                                              {"#1a4f8c", "#dce8f7"},    // first_list
-                                              {"#9a3a12", "#f8e2d6"},    // second_list
+                                              {"#0f3560", "#94b8e8"},    // first_list
+                                              {"#7a2c0c", "#f2c3a8"},    // second_list
                                               {"#6b4c00", "#ffe08a"},    // marked
                                               {"#5e5e5e", "#efefef"},    // faded
                                               {"#222222", "#dcebf7"},    // band_1
@@ -34,8 +36,43 @@ const ink_colours& colours_of(ink which) {
 }
 
 // A mark is never shown by colour alone: what is marked also gets a line three times
-// as thick, which a greyscale print keeps; what is faded gets a dashed outline.
+// as thick, which a greyscale print keeps; what is faded gets a dashed outline; a box or
+// a cell of the first list's ink gets rounded corners and a line twice as thick, one of
+// the second list's a dotted line twice as thick.
 constexpr const char* marked_width = "3";
+constexpr const char* list_width = "2";
+
+// The attributes of a box's outline in the ink `fill`: its style and width.
+std::string box_outline(ink fill) {
+    switch (fill) {
+    case ink::marked:
+        return std::string("style=filled, penwidth=") + marked_width;
+    case ink::faded:
+        return "style=\"filled,dashed\"";
+    case ink::first_list:
+        return std::string("style=\"filled,rounded\", penwidth=") + list_width;
+    case ink::second_list:
+        return std::string("style=\"filled,dotted\", penwidth=") + list_width;
+    default:
+        return "style=filled";
+    }
+}
+
+// The attributes of a table cell's border in the ink `fill`, which stand before its
+// BGCOLOR (a marked cell's stand after it, where they always stood).
+std::string cell_outline(ink fill) {
+    const std::string colour = std::string(" COLOR=\"") + line_colour(fill) + "\"";
+    switch (fill) {
+    case ink::faded:
+        return " STYLE=\"dashed\"";
+    case ink::first_list:
+        return std::string(" STYLE=\"rounded\" BORDER=\"") + list_width + "\"" + colour;
+    case ink::second_list:
+        return std::string(" STYLE=\"dotted\" BORDER=\"") + list_width + "\"" + colour;
+    default:
+        return "";
+    }
+}
 
 std::string end_point_text(const end_point& point) {
     std::string text = dot_quoted(point.node);
@@ -83,6 +120,21 @@ const char* line_colour(ink which) {
 
 const char* fill_colour(ink which) {
     return colours_of(which).fill;
+}
+
+const char* second_cue(ink which) {
+    switch (which) {
+    case ink::marked:
+        return "thick";
+    case ink::faded:
+        return "dashed";
+    case ink::first_list:
+        return "rounded";
+    case ink::second_list:
+        return "dotted";
+    default:
+        return "-";
+    }
 }
 
 ink band(int k) {
@@ -159,14 +211,9 @@ dot_graph::dot_graph(layout direction, std::string_view caption) : caption_(capt
 }
 
 void dot_graph::box(std::string_view id, std::string_view text, ink fill) {
-    statements_ += dot_quoted(id) + " [label=" + dot_quoted(text) +
-                   ", style=" + (fill == ink::faded ? "\"filled,dashed\"" : "filled") +
+    statements_ += dot_quoted(id) + " [label=" + dot_quoted(text) + ", " + box_outline(fill) +
                    ", fillcolor=\"" + colours_of(fill).fill + "\", color=\"" +
-                   colours_of(fill).line + "\"";
-    if (fill == ink::marked) {
-        statements_ += std::string(", penwidth=") + marked_width;
-    }
-    statements_ += "];\n";
+                   colours_of(fill).line + "\"];\n";
     if (fill != ink::faded) {
         ++parts_;
     }
@@ -196,6 +243,7 @@ void dot_graph::table(std::string_view id, const std::vector<table_row>& rows) {
             if (k + 1 == row.size() && row.size() < widest) {
                 label += " COLSPAN=\"" + std::to_string(widest - row.size() + 1) + "\"";
             }
+            label += cell_outline(cell.fill);
             label += std::string(" BGCOLOR=\"") + colours_of(cell.fill).fill + "\"";
             if (cell.fill == ink::marked) {
                 label += std::string(" BORDER=\"") + marked_width + "\" COLOR=\"" +

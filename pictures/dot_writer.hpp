@@ -36,16 +36,20 @@ struct picture {
 };
 using picture_album = std::vector<picture>;
 
-// The palette: plain black on white; the two lists of a threaded structure; something
-// the step marks (the entry just placed, a collision, a found index), which is also
-// drawn with a thick line; what is there but not part of the structure, also drawn
-// dashed; and bands that tell neighbouring groups apart (column ranges, rows), used in
-// turn.
+// The palette: plain black on white; the two lists of a threaded structure, whose
+// inks also mark what a step passed or met (a box or a cell of the first drawn with
+// rounded corners, of the second dotted, both with a line twice as thick); something
+// the step marks (the entry just placed, a found index), which is also drawn with a
+// thick line; what is there but not part of the structure, also drawn dashed; and bands
+// that tell neighbouring groups apart (column ranges, rows), used in turn.
 enum class ink { plain, first_list, second_list, marked, faded, band_1, band_2, band_3 };
 
 // The ink's colour for lines and text, and for fills, as "#rrggbb" (for a legend).
 const char* line_colour(ink which);
 const char* fill_colour(ink which);
+// How a box or a cell in the ink is told apart besides its colour, for a legend:
+// "thick", "dashed", "rounded", "dotted", or "-" for none (plain and the bands).
+const char* second_cue(ink which);
 
 // The band ink for group `k`, 0 and up, the three bands in turn.
 ink band(int k);

@@ -93,17 +93,56 @@ stored_name() {
   awk -F'\t' -v name="$1" '$1 == name { print $2 }' "$stored_pictures"
 }
 picture_src() { printf 'pictures/%s.svg' "$(stored_name "$1")"; }
-pictures_intro() {
-  local program=$1 kind=$2 order=$3
-  if [ "$kind" = interactive ]; then
-    printf '<p class="Pp">The structure after each command of the session in EXAMPLES, drawn from the very structure that <code class="Nm">%s</code> keeps, by its own functions.</p>\n' "$program"
-  elif [ "$order" = steps ]; then
-    local from="its built-in data"
-    [ "$(column_of "$program" 4)" = - ] || from="the bundled sample"
-    printf '<p class="Pp">The structure step by step, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions, from %s and, where the captions say so, from an example of this page: the pictures and the report cannot disagree.</p>\n' "$program" "$from"
+# Where a program's own run takes its data from, in words.
+own_data_words() {
+  local program=$1 data
+  data=$(column_of "$program" 4)
+  if [ "$(column_of "$program" 2)" = interactive ]; then
+    printf 'the terminal session in the EXAMPLES of its page'
+  elif [ "$data" != - ]; then
+    printf 'the bundled sample <code>%s</code>' "$(escaped "$data")"
   else
-    printf '<p class="Pp">The structure, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions.</p>\n' "$program"
+    printf 'its built-in data'
   fi
+}
+# The examples of a program's page, in words: "pictures 17 to 24 from an example of
+# its page, the letters d, c, c and a", joined by "; ". Nothing when it has none.
+example_words() {
+  local program=$1 first last title words=""
+  [ -f "$pictures/$program.examples" ] || return 0
+  while IFS=$'\t' read -r first last title; do
+    [ -z "$words" ] || words="$words; "
+    words="${words}pictures $first to $last from an example of its page, $(escaped "$title")"
+  done < "$pictures/$program.examples"
+  printf '%s' "$words"
+}
+# The example that holds picture NUMBER of a program, "" for its own run.
+example_of() {
+  local program=$1 number=$2 first last title
+  [ -f "$pictures/$program.examples" ] || return 0
+  while IFS=$'\t' read -r first last title; do
+    if [ "$number" -ge "$first" ] && [ "$number" -le "$last" ]; then
+      printf '%s' "$title"
+      return
+    fi
+  done < "$pictures/$program.examples"
+}
+pictures_intro() {
+  local program=$1 kind=$2 sequence=$3 from examples
+  from=$(own_data_words "$program")
+  from=${from/its page/this page}
+  examples=$(example_words "$program")
+  if [ "$kind" = interactive ]; then
+    printf '<p class="Pp">The structure after each command of the session in EXAMPLES, drawn from the very structure that <code class="Nm">%s</code> keeps, by its own functions.' "$program"
+  elif [ "$sequence" = steps ]; then
+    printf '<p class="Pp">The structure step by step, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions, from %s: the pictures and the report cannot disagree.' "$program" "$from"
+  else
+    printf '<p class="Pp">The structure, drawn from the very structure that <code class="Nm">%s</code> builds, by its own functions, from %s.' "$program" "$from"
+  fi
+  if [ -n "$examples" ]; then
+    printf ' After its own run come other runs on other data, each with its own report: %s.' "${examples//its page/this page}"
+  fi
+  printf '</p>\n'
 }
 
 rendered=("$pages/man7/structure_demos.7")
@@ -124,9 +163,12 @@ for page in "${rendered[@]}"; do
   fi
   [ -z "${PAGE_NOTE:-}" ] || extra_top="$extra_top"$'\n'"$PAGE_NOTE"
   extra_end=""
-  case $extra_section in *'class="step-through"'*) extra_end='<script src="step_through.js"></script>' ;; esac
+  # The script of the step-through, of Fit to width and of the questions.
+  case $extra_section in *'class="pictures '*) extra_end='<script src="step_through.js"></script>' ;; esac
   printf '%s\n' "$raw" | EXTRA_TOP=$extra_top EXTRA_SECTION=$extra_section EXTRA_END=$extra_end awk '
     /^<\/body>$/ && ENVIRON["EXTRA_END"] != "" { print ENVIRON["EXTRA_END"] }
+    # Every page says its language, for a screen reader and for hyphenation.
+    /^<html>$/ { print "<html lang=\"en\">"; next }
     { print }
     /^<body>$/ && ENVIRON["EXTRA_TOP"] != "" { print ENVIRON["EXTRA_TOP"] }
     /^<h1 class="Sh" id="DESCRIPTION">/ { in_description = 1 }
@@ -150,7 +192,7 @@ done
 <body class="index">
 <h1>Structure demonstrations</h1>
 HEAD
-  printf '<p>%s small programs, each of which builds one classic data structure over fixed data and prints what it built. Every picture here is drawn from the very structure a program builds, by the program&#39;s own functions, on the bundled sample data: picture and report cannot disagree. Each program&#39;s manual page shows its pictures, with a legend of their marks, beside the report, column by column; each thumbnail here is the program&#39;s fullest picture, the one that shows the most parts of its structure.</p>\n' "${#order[@]}"
+  printf '<p>%s small programs, each of which builds one classic data structure over fixed data and prints what it built. Every picture here is drawn from the very structure a program builds, by the program&#39;s own functions, on the data named under its thumbnail: the bundled sample (its Data file), the program&#39;s built-in data, the terminal session of its page, or an example of its page, another run on other data: picture and report cannot disagree. Each program&#39;s manual page shows its pictures, with a legend of their marks, beside the report of the run they belong to; each thumbnail here is the program&#39;s fullest picture, the one that shows the most parts of its structure.</p>\n' "${#order[@]}"
   printf '<p>The Data files, the fatal messages and the conventions all the programs share are in <a href="structure_demos.7.html">structure_demos(7)</a>.</p>\n'
   for tool in ${tools[@]+"${tools[@]}"}; do
     printf '<p>Pictures of your own data, as one page: <a href="%s.1.html">%s(1)</a>.</p>\n' "$tool" "$tool"
@@ -166,20 +208,32 @@ HEAD
     for program in ${group_members[$k]}; do
       number=$((number + 1))
       thumbnail=""
+      drawn_from=""
       if has "$pictured" "$program"; then
         # The thumbnail is the fullest picture: the one that shows the most parts of
         # the structure, the last of those that show as many.
         best=-1
+        at=0
         while IFS=$'\t' read -r candidate parts candidate_caption _; do
+          at=$((at + 1))
           if [ "$parts" -ge "$best" ]; then
-            best=$parts name=$(stored_name "$candidate") caption=$candidate_caption
+            best=$parts name=$(stored_name "$candidate") caption=$candidate_caption shown=$at
           fi
         done < "$pictures/$program.pictures"
         thumbnail=$(printf '<a class="thumbnail" href="%s.1.html"><img src="pictures/%s.svg" alt="%s: %s"></a>' \
           "$program" "$name" "$program" "$(escaped "$caption")")
+        # Where its pictures' data come from, and the thumbnail's.
+        drawn_from="Drawn from $(own_data_words "$program")"
+        examples=$(example_words "$program")
+        [ -z "$examples" ] || drawn_from="$drawn_from; $examples"
+        example=$(example_of "$program" "$shown")
+        if [ -n "$example" ]; then
+          drawn_from="$drawn_from. The thumbnail is of the example on $(escaped "$example")"
+        fi
+        drawn_from=$(printf '<p class="drawn-from">%s.</p>' "$drawn_from")
       fi
-      printf '<li>%s<p><span class="number">%d.</span> <a href="%s.1.html"><code>%s</code></a>: %s</p></li>\n' \
-        "$thumbnail" "$number" "$program" "$program" "$(escaped "$(column_of "$program" 7)")"
+      printf '<li>%s<p><span class="number">%d.</span> <a href="%s.1.html"><code>%s</code></a>: %s</p>%s</li>\n' \
+        "$thumbnail" "$number" "$program" "$program" "$(escaped "$(column_of "$program" 7)")" "$drawn_from"
     done
     printf '</ul>\n'
   done

@@ -112,6 +112,72 @@ TEST(Palette, EveryTextReadsOnItsGround) {
     }
 }
 
+// The fills that mark what a step passed or met (a letter that changed places, a slot
+// that collided) must stand apart from a plain box's white, not only be a tint of it.
+TEST(Palette, TheListFillsStandApartFromPlain) {
+    for (const ink which : {ink::first_list, ink::second_list}) {
+        SCOPED_TRACE(fill_colour(which));
+        EXPECT_GE(contrast(fill_colour(which), fill_colour(ink::plain)), 1.5);
+    }
+}
+
+struct cue_case {
+    const char* name;
+    ink which;
+    std::string cue;      // what a legend says of it
+    std::string in_box;   // what a box's statement holds; empty: no outline attribute at all
+    std::string in_cell;  // what a cell's tag holds; empty: no outline attribute at all
+    bool read_as_marked;
+    friend void PrintTo(const cue_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class SecondCue : public testing::TestWithParam<cue_case> {};
+
+// Every ink that marks draws its box and its cell with a cue of its own besides the
+// colour, the one its legend names, which the reader takes for a mark only when thick.
+TEST_P(SecondCue, IsDrawnAsTheLegendNamesIt) {
+    const cue_case& c = GetParam();
+    dot_graph graph(layout::across, "");
+    graph.box("b", "box", c.which);
+    graph.table("t", {{{"cell", "c", c.which}}});
+    const std::string dot = graph.finish("").dot;
+    EXPECT_EQ(second_cue(c.which), c.cue);
+    const std::size_t box_start = dot.find("\"b\" [");
+    ASSERT_NE(box_start, std::string::npos);
+    const std::string box_line = dot.substr(box_start, dot.find('\n', box_start) - box_start);
+    const std::size_t td = dot.find("<TD PORT=\"c\"");
+    ASSERT_NE(td, std::string::npos);
+    const std::string cell_tag = dot.substr(td, dot.find('>', td) - td);
+    if (c.in_box.empty()) {
+        for (const char* outline : {"penwidth", "dashed", "rounded", "dotted"}) {
+            EXPECT_EQ(box_line.find(outline), std::string::npos) << box_line;
+        }
+    } else {
+        EXPECT_NE(box_line.find(c.in_box), std::string::npos) << box_line;
+    }
+    if (c.in_cell.empty()) {
+        EXPECT_EQ(cell_tag.find("STYLE"), std::string::npos) << cell_tag;
+        EXPECT_EQ(cell_tag.find("BORDER"), std::string::npos) << cell_tag;
+    } else {
+        EXPECT_NE(cell_tag.find(c.in_cell), std::string::npos) << cell_tag;
+    }
+    const read_picture read = read_dot(dot);
+    EXPECT_EQ(read.cell_at("t", "c").marked, c.read_as_marked);
+    EXPECT_EQ(read.nodes.at("t").rows.at(0).at(0).fill, fill_colour(c.which));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, SecondCue, testing::Values(
+    //       name           ink               cue        in a box                                   in a cell                               marked
+    cue_case{"marked",      ink::marked,      "thick",   "penwidth=3",                              "BORDER=\"3\" COLOR=\"#6b4c00\"",       true},
+    cue_case{"faded",       ink::faded,       "dashed",  "style=\"filled,dashed\"",                 "STYLE=\"dashed\"",                     false},
+    cue_case{"first_list",  ink::first_list,  "rounded", "style=\"filled,rounded\", penwidth=2",    "STYLE=\"rounded\" BORDER=\"2\"",       false},
+    cue_case{"second_list", ink::second_list, "dotted",  "style=\"filled,dotted\", penwidth=2",     "STYLE=\"dotted\" BORDER=\"2\"",        false},
+    cue_case{"plain",       ink::plain,       "-",       "",                                        "",                                     false},
+    cue_case{"band",        ink::band_2,      "-",       "",                                        "",                                     false}),
+    case_name{});
+// clang-format on
+
 // A mark is never colour alone: a marked box, cell or edge is drawn thick, a faded box
 // dashed; plain ones are neither. Only what is not faded counts as a part.
 TEST(Marks, CarryASecondCue) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The step-through of the HTML manual in the real Chromium, pressed as a learner
-presses it (Selenium over chromedriver): Next, Previous and the arrow keys move one
-step, Home and End to the ends; the marked report lines are the lines that step
-printed; play stops at the last step; without script every step shows; a question's
-answer is the next step; and a page of structure_pictures on a changed Data file
-steps through that file's pictures.
+presses it (Selenium over chromedriver): Next, Previous and, with the focus in the
+step-through, the arrow keys move one step, Home and End to the ends; the marked
+report lines are the lines that step printed; play stops at the last step; without
+script every step shows, and no question's Check button; a question's answer is the next
+step; and a page of structure_pictures on a changed Data file steps through that
+file's pictures.
 
     step_through_in_browser.py CHROMIUM CHROMEDRIVER HTML_FOLDER PICTURES PROGRAM PAGE
 
@@ -16,13 +17,12 @@ structure_pictures wrote, with its own steps. Exit status 0 when every check hol
 import os
 import sys
 import tempfile
-import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 chromium, chromedriver, html_folder, pictures, program, own_page = sys.argv[1:7]
 faults = []
@@ -96,36 +96,36 @@ try:
     check(shown_step(driver) == "step 1 of %d" % total, "Previous gave " + shown_step(driver))
     press("previous")
     check(shown_step(driver) == "step 1 of %d" % total, "Previous at the first step gave " + shown_step(driver))
-    body = driver.find_element(By.TAG_NAME, "body")
-    body.send_keys(Keys.ARROW_RIGHT)
-    body.send_keys(Keys.ARROW_RIGHT)
+    # The keys act with the focus in the step-through: on the box itself here.
+    box = driver.find_element(By.CSS_SELECTOR, "div.step-through.stepping")
+    driver.execute_script("arguments[0].focus();", box)
+    box.send_keys(Keys.ARROW_RIGHT)
+    box.send_keys(Keys.ARROW_RIGHT)
     check(shown_step(driver) == "step 3 of %d" % total, "two right arrows gave " + shown_step(driver))
     check(marked_lines() == step_lines(3), "at step 3 the marked lines are not the step's")
-    body.send_keys(Keys.ARROW_LEFT)
+    box.send_keys(Keys.ARROW_LEFT)
     check(shown_step(driver) == "step 2 of %d" % total, "the left arrow gave " + shown_step(driver))
-    body.send_keys(Keys.END)
+    box.send_keys(Keys.END)
     check(shown_step(driver) == "step %d of %d" % (total, total), "End gave " + shown_step(driver))
     check(marked_lines() == step_lines(total), "at the last step the marked lines are not the step's")
-    body.send_keys(Keys.HOME)
+    box.send_keys(Keys.HOME)
     check(shown_step(driver) == "step 1 of %d" % total, "Home gave " + shown_step(driver))
 
     # Play at the fastest speed runs to the last step and stops there.
     Select(driver.find_element(By.CSS_SELECTOR, "select.speed")).select_by_value("400")
     press("play")
-    deadline = time.time() + 0.4 * total + 10
-    while time.time() < deadline and shown_step(driver) != "step %d of %d" % (total, total):
-        time.sleep(0.1)
-    check(shown_step(driver) == "step %d of %d" % (total, total), "play stopped at " + shown_step(driver))
-    time.sleep(1.0)
-    check(shown_step(driver) == "step %d of %d" % (total, total), "play went on past the last step")
     play = driver.find_element(By.CSS_SELECTOR, ".stepper-controls [data-go='play']")
+    check(play.get_attribute("aria-pressed") == "true", "play is not pressed once pressed")
+    WebDriverWait(driver, 0.4 * total + 30).until(
+        lambda d: play.get_attribute("aria-pressed") == "false")
+    check(shown_step(driver) == "step %d of %d" % (total, total), "play stopped at " + shown_step(driver))
     check(play.text == "Play", "after the last step the play button says " + play.text)
 
     # A question's answer is the next step's own picture.
     questions = driver.find_elements(By.CSS_SELECTOR, "ol.questions li")
     check(len(questions) > 0, "the page has no question")
     for question in questions:
-        asked = int(question.find_element(By.TAG_NAME, "p").text.split(":")[0].split()[1])
+        asked = int(question.get_attribute("data-after"))
         answer = question.find_element(By.CSS_SELECTOR, "details img").get_attribute("src")
         following = driver.find_element(
             By.CSS_SELECTOR, "figure[data-step='%d'] img" % (asked + 1)).get_attribute("src")
@@ -149,6 +149,12 @@ try:
     check(len(shown) == total, "without script %d of %d steps show" % (len(shown), total))
     controls = driver.find_element(By.CSS_SELECTOR, ".stepper-controls")
     check(not controls.is_displayed(), "without script the controls show")
+    checks = [button for button in driver.find_elements(By.CSS_SELECTOR, "form.answer-form button")
+              if button.is_displayed()]
+    check(not checks, "without script %d questions show a Check button that cannot check" % len(checks))
+    folded = driver.find_elements(By.CSS_SELECTOR, "ol.questions details")
+    check(all(details.is_displayed() and details.get_attribute("open") is None for details in folded),
+          "without script an answer is not there folded")
 finally:
     driver.quit()
 
