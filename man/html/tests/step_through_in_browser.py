@@ -67,21 +67,23 @@ def shown_step(driver):
 
 def visible_figures(driver):
     return [figure.get_attribute("data-step")
-            for figure in driver.find_elements(By.CSS_SELECTOR, "div.step-through figure[data-step]")
+            for figure in driver.find_elements(By.CSS_SELECTOR, "#run-0 figure[data-step]")
             if figure.is_displayed()]
 
 
 driver = browser()
 try:
     driver.get("file://" + os.path.join(html_folder, program + ".1.html"))
-    figures = driver.find_elements(By.CSS_SELECTOR, "div.step-through figure[data-step]")
+    figures = driver.find_elements(By.CSS_SELECTOR, "#run-0 figure[data-step]")
     total = len(figures)
     check(total >= 3, "the page has %d steps, too few to step through" % total)
     check(shown_step(driver) == "step 1 of %d" % total, "it opens at " + shown_step(driver))
     check(visible_figures(driver) == ["1"], "at the start it shows %s" % visible_figures(driver))
 
     def marked_lines():
-        return [span.text for span in driver.find_elements(By.CSS_SELECTOR, "pre.report span.marked")]
+        # The text as the page holds it, trailing blanks included.
+        return [span.get_attribute("textContent")
+                for span in driver.find_elements(By.CSS_SELECTOR, "#run-0 pre.report span.marked")]
 
     def press(name):
         driver.find_element(By.CSS_SELECTOR, ".stepper-controls [data-go='%s']" % name).click()
@@ -107,7 +109,8 @@ try:
     check(shown_step(driver) == "step 2 of %d" % total, "the left arrow gave " + shown_step(driver))
     box.send_keys(Keys.END)
     check(shown_step(driver) == "step %d of %d" % (total, total), "End gave " + shown_step(driver))
-    check(marked_lines() == step_lines(total), "at the last step the marked lines are not the step's")
+    check(marked_lines() == step_lines(total),
+          "at the last step the marked lines are %r, not the step's %r" % (marked_lines(), step_lines(total)))
     box.send_keys(Keys.HOME)
     check(shown_step(driver) == "step 1 of %d" % total, "Home gave " + shown_step(driver))
 
@@ -133,7 +136,7 @@ try:
 
     # The page of a reader's own data steps through its own pictures.
     driver.get("file://" + own_page)
-    own = driver.find_elements(By.CSS_SELECTOR, "div.step-through figure[data-step]")
+    own = driver.find_elements(By.CSS_SELECTOR, "#run-0 figure[data-step]")
     check(len(own) > 0 and shown_step(driver) == "step 1 of %d" % len(own),
           "the page of your own data does not step through its %d pictures" % len(own))
     check(len(driver.find_elements(By.CSS_SELECTOR, "pre.report span.marked")) > 0,
