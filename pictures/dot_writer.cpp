@@ -272,7 +272,8 @@ void dot_graph::gap(std::string_view id) {
 }
 
 void dot_graph::edge(const end_point& from, const end_point& to, const edge_look& look) {
-    statements_ += end_point_text(from) + " -> " + end_point_text(to) + " [";
+    statements_ += look.points_back ? end_point_text(to) + " -> " + end_point_text(from) + " ["
+                                    : end_point_text(from) + " -> " + end_point_text(to) + " [";
     std::string attributes = std::string("color=\"") + colours_of(look.colour).line +
                              "\", fontcolor=\"" + colours_of(look.colour).line + "\"";
     if (!look.kind.empty()) {
@@ -292,6 +293,9 @@ void dot_graph::edge(const end_point& from, const end_point& to, const edge_look
     }
     if (!look.shown) {
         attributes += ", style=invis";
+    }
+    if (look.points_back) {
+        attributes += ", dir=back";
     }
     statements_ += attributes + "];\n";
 }

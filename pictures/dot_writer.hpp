@@ -76,6 +76,12 @@ struct edge_look {
     bool shapes_layout = true;
     // False: the edge only holds a place in the layout and is not drawn.
     bool shown = true;
+    // True: the edge leads back, to a node placed before its start, and does not shape
+    // the layout. It is written from its end to its start with dir=back, which draws
+    // the same arrow: Graphviz (2.43) routes such an edge written backwards a little
+    // differently from one run to the next, and the manual's pictures must come out
+    // byte for byte the same in every build.
+    bool points_back = false;
 };
 
 // How Graphviz ranks the nodes: left to right (lists, arrays) or top down (trees).

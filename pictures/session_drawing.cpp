@@ -792,7 +792,8 @@ picture draw_turn(const std::vector<const list_node*>& visited, std::size_t k, i
             graph.edge(from, node(j - 1),
                        {.kind = "next",
                         .colour = just_turned ? ink::marked : ink::plain,
-                        .shapes_layout = false});
+                        .shapes_layout = false,
+                        .points_back = true});
             if (just_turned) {
                 pictures.use(ink::marked, true);
                 graph.edge(from, node(j + 1),
@@ -821,7 +822,9 @@ picture draw_turn(const std::vector<const list_node*>& visited, std::size_t k, i
     ranks[0].push_back("none_back");
     for (const auto& [name, at] : pointers) {
         graph.bare_text(name, name);
-        graph.edge({name}, node(at), {.kind = "pointer"});
+        // At the node as a whole: an edge into a port of a node on its own rank is laid
+        // out a little differently from one run of Graphviz to the next.
+        graph.edge({name}, {node(at).node}, {.kind = "pointer"});
         ranks[at].push_back(name);
     }
     for (auto& [at, ids] : ranks) {

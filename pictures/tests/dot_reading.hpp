@@ -338,6 +338,12 @@ inline read_picture read_dot(std::string_view dot) {
                 edge.shown = edge.shown && !(key == "style" && value == "invis");
                 edge.dashed = edge.dashed || (key == "style" && value == "dashed");
             }
+            // An edge written backwards leads from its written end to its written start.
+            if (const std::string* direction = dot_scanning::attribute(list, "dir");
+                direction != nullptr && *direction == "back") {
+                std::swap(edge.from, edge.to);
+                std::swap(edge.from_port, edge.to_port);
+            }
             picture.edges.push_back(edge);
             continue;
         }

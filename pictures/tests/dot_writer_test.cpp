@@ -69,6 +69,27 @@ TEST(DotGraph, ReadsBackAsWritten) {
     EXPECT_FALSE(read.edges[1].shown);
 }
 
+// An edge that leads back is written from its end with dir=back (Graphviz routes it
+// alike on every run then) and still reads as leading from its start to its end.
+TEST(DotGraph, AnEdgeLeadingBackIsWrittenForwards) {
+    dot_graph graph(layout::across, "");
+    graph.table("n1", {{{"7", "value"}, {"next", "next"}}});
+    graph.table("n2", {{{"4", "value"}, {"next", "next"}}});
+    graph.edge({"n2", "next"}, {"n1", "value"},
+               {.kind = "next", .shapes_layout = false, .points_back = true});
+    const picture drawn = graph.finish("");
+    EXPECT_NE(drawn.dot.find("\"n1\":\"value\" -> \"n2\":\"next\" ["), std::string::npos)
+        << drawn.dot;
+    EXPECT_NE(drawn.dot.find("dir=back"), std::string::npos);
+
+    const read_picture read = read_dot(drawn.dot);
+    ASSERT_EQ(read.edges.size(), 1U);
+    EXPECT_EQ(read.edges[0].from, "n2");
+    EXPECT_EQ(read.edges[0].from_port, "next");
+    EXPECT_EQ(read.edges[0].to, "n1");
+    EXPECT_EQ(read.edges[0].to_port, "value");
+}
+
 // A row with fewer cells than the widest lets its last cell span the rest, so Graphviz
 // draws every row as wide as the table.
 TEST(DotGraph, ShortRowsSpanTheTable) {
