@@ -236,6 +236,13 @@ function(add_unit_test name)
   # -O3 and no slower to run for a test: the code under test is in the libraries,
   # which keep the build's own optimisation.
   target_compile_options(${name} PRIVATE -O1)
+  # Under the sanitizers a test's own sources keep AddressSanitizer but leave out
+  # UndefinedBehaviorSanitizer, whose checks of GoogleTest's expanded macros made them
+  # three times slower to build: the code under test, in the libraries and the
+  # programs, is checked by both.
+  if(SANITIZE MATCHES "undefined")
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+  endif()
   if(WIN32)
     target_compile_options(${name} PRIVATE
       -include ${PROJECT_SOURCE_DIR}/tests/windows_test_support.hpp)
