@@ -101,19 +101,14 @@ fi
 program=$1
 session=${2:-}
 
-# whole_output VARIABLE COMMAND...: what COMMAND prints, whole, into VARIABLE: $(...)
-# alone would drop the line ends that a folder's name may end in.
-whole_output() {
-  local printed
-  printed=$(shift && "$@" && echo .) || return 1
-  printf -v "$1" '%s' "${printed%?.}"
-}
-
 # The install's own files, found from where this command lies (PREFIX/bin), with no
 # other command run first: so a missing Graphviz is what is said, whatever else is
 # missing too.
 case $0 in */*) bin=${0%/*} ;; *) bin=. ;; esac
-whole_output prefix eval 'cd -- "$bin/.." && pwd -P' || fail "cannot find the folder it is installed in"
+# Each folder is taken with a mark after it, since $(...) alone would drop the line
+# ends that a folder's name may end in.
+prefix=$(cd -- "$bin/.." && pwd -P && echo .) || fail "cannot find the folder it is installed in"
+prefix=${prefix%?.}
 engine=$prefix/@CMAKE_INSTALL_LIBEXECDIR@/@PACKAGE_NAME@/draw_structures
 parts=$prefix/@CMAKE_INSTALL_DATADIR@/@PACKAGE_NAME@
 [ -x "$engine" ] || fail "cannot find its drawings at $engine"
@@ -134,7 +129,8 @@ if [ "$kind" = report ] && [ -n "$session" ]; then
   fail "$program reads no keys: it takes no session script"
 fi
 
-whole_output folder pwd -P || fail "cannot find the current folder"
+folder=$(pwd -P && echo .) || fail "cannot find the current folder"
+folder=${folder%?.}
 page=$folder/$program.html
 
 # The session script, checked before anything is drawn: a regular file (not a pipe
