@@ -16,10 +16,10 @@
 # and renamed over PROGRAM.html: a file or link planted in the folder is never written
 # through, and two runs at once in one folder each leave a whole page (the later
 # rename wins). A folder, or anything else but a regular file or a symbolic link, at
-# PROGRAM.html is refused. Names of the user's (folders, the session script, the
-# program) reach the page, standard output and standard error as text: a control
-# byte, or a byte that is not part of UTF-8, is written \xHH, as the pictures write
-# them.
+# PROGRAM.html is refused. The names it is given or finds (the folders, the session
+# script, the program) reach the page, standard output and standard error as text: a
+# control byte, or a byte that is not part of a UTF-8 character, is written \xHH, as
+# the pictures write them.
 #
 # Status 0 with the page written (a path that cannot be printed is said on standard
 # error, and the page stays); 1 with one line on standard error and no page: the
@@ -38,7 +38,7 @@ LC_ALL=C
 # A CDPATH of the user's would send a `cd` elsewhere, and make it print where.
 CDPATH=
 me=structure_pictures
-# The largest session script it reads: the longest sample is under 4 KB.
+# The largest session script it reads; the samples' are a few hundred bytes.
 session_limit=1048576
 
 # as_text TEXT: TEXT as text for a page or a terminal: each control byte (below 0x20,

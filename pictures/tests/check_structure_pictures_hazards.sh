@@ -21,7 +21,7 @@
 #   check_structure_pictures_hazards.sh BUILD INTERACTIVE
 #
 # INTERACTIVE is an interactive program, whose sessions add numbers by `key a` and
-# `line N`.
+# `line N`. The signals' cases need pgrep (procps), to see the command's children.
 set -u
 build=$1 interactive=$2
 work=$(mktemp -d)
@@ -262,6 +262,7 @@ writing() { compgen -G "$2/.letter_heap.html.*" > /dev/null; }
 signal_cases="
 term     TERM    drawing
 hangup   HUP     writing"
+command -v pgrep > /dev/null || { echo "no pgrep (procps): the signals are not sent"; signal_cases=""; }
 while read -r case signal phase; do
   [ -n "$case" ] || continue
   folder=$work/signal_$case
