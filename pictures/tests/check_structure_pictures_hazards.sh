@@ -230,10 +230,19 @@ for k in "${!named_cases[@]}"; do
   grep -qF "<code>$shown.session</code>" "$folder/$interactive.html" ||
     fault "named_${case}_session" "the page does not name the script as $shown.session"
 done
-# A message that names what was given: as text, never a raw escape sequence.
-run named_message "$work" "$interactive" $'\033[2J\377'
-expect_refusal named_message "$work" "$interactive" \
-  'structure_pictures: cannot read the session script \x1B[2J\xFF: there is no such file'
+# A message that names what was given: as text, never a raw escape sequence; a
+# well-formed UTF-8 character kept, each byte of a broken one written \xHH.
+message_cases=(escape tab_del accented overlong surrogate cut_short four_bytes overlong_four past_unicode)
+message_raw=($'\033[2J\377' $'a\tb\177' $'caf\303\251' $'\300\257x' $'\355\240\200'
+  $'\342\202' $'\360\237\230\200' $'\360\217\277\277' $'\364\220\200\200')
+message_shown=('\x1B[2J\xFF' 'a\x09b\x7F' $'caf\303\251' '\xC0\xAFx' '\xED\xA0\x80'
+  '\xE2\x82' $'\360\237\230\200' '\xF0\x8F\xBF\xBF' '\xF4\x90\x80\x80')
+for k in "${!message_cases[@]}"; do
+  name=message_${message_cases[$k]}
+  run "$name" "$work" "$interactive" "${message_raw[$k]}"
+  expect_refusal "$name" "$work" "$interactive" \
+    "structure_pictures: cannot read the session script ${message_shown[$k]}: there is no such file"
+done
 
 # Session scripts it does not read: each refused before a temporary folder is made.
 scripts=$work/scripts
