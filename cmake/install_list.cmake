@@ -125,6 +125,15 @@ function(install_list_end list_path name)
       endif()
     endif()
   endforeach()
+  # The folders it made are rwxr-xr-x, as in the packages, whatever the umask:
+  # file(INSTALL) makes them by mkdir, which the umask narrows in spite of
+  # CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS, so that under umask 077 no other user
+  # could reach the programs or structure_pictures' drawings. A folder that was there
+  # before keeps its mode.
+  foreach(folder IN LISTS made)
+    file(CHMOD "${prefix}/${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                                 GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endforeach()
   # The deepest first, so that each is empty by the time it is removed.
   set(by_depth "")
   foreach(folder IN LISTS made)

@@ -55,7 +55,7 @@ expect_refusal() {
   [ "$(cat "$work/$name.err")" = "$line" ] ||
     fault "$name" "standard error is '$(cat "$work/$name.err")', not '$line'"
   [ ! -s "$work/$name.out" ] || fault "$name" "something on standard output"
-  if ls "$folder" | grep -q "^$program\.html"; then fault "$name" "a page was left: $(ls "$folder")"; fi
+  if ls -A "$folder" | grep -q "^\.\?$program\.html"; then fault "$name" "a page was left: $(ls -A "$folder")"; fi
 }
 
 mkdir "$work/samples"
@@ -100,7 +100,7 @@ printf '1.0 2 3 1 1\n12345678 2 3\n' > "$work/bad/thredmat.dat"
 expected=$(cd "$work/bad" && "$bin/thread_matrix" 2>&1 > /dev/null)
 run bad "$work/bad" thread_matrix
 expect_refusal bad "$work/bad" thread_matrix "$expected"
-ls "$work/bad" | grep -vqx thredmat.dat && fault bad "it left files behind: $(ls "$work/bad")"
+ls -A "$work/bad" | grep -vqx thredmat.dat && fault bad "it left files behind: $(ls -A "$work/bad")"
 mkdir "$work/missing"
 expected=$(cd "$work/missing" && "$bin/sparse_scan" 2>&1 > /dev/null)
 run missing "$work/missing" sparse_scan
