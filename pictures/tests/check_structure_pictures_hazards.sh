@@ -271,7 +271,15 @@ writing() { compgen -G "$2/.letter_heap.html.*" > /dev/null; }
 signal_cases="
 term     TERM    drawing
 hangup   HUP     writing"
-command -v pgrep > /dev/null || { echo "no pgrep (procps): the signals are not sent"; signal_cases=""; }
+# Under CI every case runs: no pgrep there is a fault of the machine's set-up.
+if ! command -v pgrep > /dev/null; then
+  if [ "${CI:-}" = true ]; then
+    echo "no pgrep (procps): the signals cannot be sent (Debian: apt-get install procps)" >&2
+    exit 1
+  fi
+  echo "no pgrep (procps): the signals are not sent"
+  signal_cases=""
+fi
 while read -r case signal phase; do
   [ -n "$case" ] || continue
   folder=$work/signal_$case
