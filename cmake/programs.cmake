@@ -226,7 +226,7 @@ function(add_golden_cases program directory)
 endfunction()
 
 function(add_unit_test name)
-  if(NOT BUILD_TESTING)
+  if(NOT BUILD_TESTING OR NOT UNIT_TESTS)
     return()
   endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
