@@ -44,6 +44,7 @@
 #include "pictures/program_drawing.hpp"
 #include "program_entry/program_entry.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,6 +61,8 @@ namespace {
 int argument_count = 0;
 // The data are a reader's own (structure_pictures): no example of the manual is drawn.
 bool own_data = false;
+// The name it is run under, for its own lines on standard error.
+std::string own_name = "draw_structures";
 char** arguments = nullptr;
 
 struct file_closer {
@@ -166,34 +169,58 @@ std::string one_field(std::string text) {
     return text;
 }
 
+// `line` cut at `cut` bytes (0: never), the cut said: "... (N more bytes)". A cut
+// never splits a character of several bytes.
+std::string cut_line(const std::string& line, std::size_t cut) {
+    if (cut == 0 || line.size() <= cut) {
+        return line;
+    }
+    std::size_t end = cut;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) {
+        --end;
+    }
+    return line.substr(0, end) + " ... (" + std::to_string(line.size() - end) + " more bytes)";
+}
+
 // The report of the pictures [first, last) and then `after`, as lines, each with the
 // step that printed its first byte: "N\tTEXT" for picture N (from 1, counted over the
 // whole album), "0\tTEXT" for what came after the run's last picture. So the page can
 // mark, beside each picture, the lines its step wrote.
+// With `shown` given (a page that draws some pictures and lists the rest), picture k's
+// lines go under the number shown[k] it has on the page, or "-" for one listed, and
+// each line is cut at `cut` bytes (0: never).
 std::string report_lines(const program_pictures& pictures, std::size_t first, std::size_t last,
-                         std::string_view after) {
+                         std::string_view after, const std::vector<std::size_t>* shown = nullptr,
+                         std::size_t cut = 0) {
     std::string lines;
     bool line_open = false;
-    const auto add = [&](std::string_view printed, std::size_t step) {
+    std::string line;
+    const auto end_line = [&]() {
+        lines += cut_line(line, cut);
+        lines += '\n';
+        line.clear();
+        line_open = false;
+    };
+    const auto add = [&](std::string_view printed, const std::string& step) {
         for (const char character : printed) {
             if (!line_open) {
-                lines += std::to_string(step) + "\t";
+                lines += step + "\t";
                 line_open = true;
             }
             if (character == '\n') {
-                lines += '\n';
-                line_open = false;
+                end_line();
             } else {
-                lines += character;
+                line += character;
             }
         }
     };
     for (std::size_t k = first; k < last; ++k) {
-        add(pictures.album[k].printed, k + 1);
+        const std::size_t number = shown == nullptr ? k + 1 : (*shown)[k];
+        add(pictures.album[k].printed, number == 0 ? std::string("-") : std::to_string(number));
     }
-    add(after, 0);
+    add(after, "0");
     if (line_open) {
-        lines += '\n';
+        end_line();
     }
     return lines;
 }
@@ -215,15 +242,82 @@ std::vector<std::size_t> run_ends(const program_pictures& pictures) {
     return ends;
 }
 
+// How much of a reader's own data a page draws. Past `most_drawn` pictures in a run,
+// only a chosen set is drawn in full: the first, the last, the `costliest` with the
+// most work, and the rest spread evenly over the run; the others are listed by their
+// captions and lines. A picture of more than `largest_picture` bytes of Graphviz text
+// is listed too (Graphviz would take minutes over it, and a browser its picture), and
+// so is every chosen one past `most_text` bytes in all, taken in the order chosen: so
+// a page stays under 10 MB (a picture's SVG, held in the page in base64, takes about
+// seven times the bytes of its Graphviz text). A listed step's lines are cut at `cut_at` bytes, and
+// so are the lines of the report beside the pictures.
+struct page_bounds {
+    std::size_t most_drawn = 60;
+    std::size_t costliest = 15;
+    std::size_t largest_picture = 192 * 1024;
+    std::size_t most_text = 1024 * 1024;
+    std::size_t cut_at = 160;
+    std::size_t listed_lines = 4;  // the lines of a listed step shown, at most
+};
+
+// The pictures of a run of `count` to draw in full, in the order chosen (the first, the
+// last, the costliest, the evenly spread), each once.
+std::vector<std::size_t> chosen_pictures(std::size_t count, const std::vector<std::size_t>& work,
+                                         const page_bounds& bounds) {
+    std::vector<std::size_t> order;
+    std::vector<bool> taken(count, false);
+    const auto take = [&](std::size_t k) {
+        if (k < count && !taken[k] && order.size() < bounds.most_drawn) {
+            taken[k] = true;
+            order.push_back(k);
+        }
+    };
+    if (count == 0) {
+        return order;
+    }
+    take(0);
+    take(count - 1);
+    std::vector<std::size_t> by_work(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        by_work[k] = k;
+    }
+    const auto work_of = [&work](std::size_t k) {
+        return k < work.size() ? work[k] : 0;
+    };
+    std::stable_sort(by_work.begin(), by_work.end(), [&](std::size_t one, std::size_t other) {
+        return work_of(one) > work_of(other);
+    });
+    for (std::size_t k = 0; k < bounds.costliest && k < count && work_of(by_work[k]) > 0; ++k) {
+        take(by_work[k]);
+    }
+    // The rest spread evenly: the run cut into as many stretches as there are pictures
+    // left to draw, the middle of each taken.
+    const std::size_t left = bounds.most_drawn - std::min(bounds.most_drawn, order.size());
+    for (std::size_t j = 0; j < left; ++j) {
+        take((2 * j + 1) * count / (2 * left));
+    }
+    return order;
+}
+
 // The questions, one a line (see the top).
-std::string question_lines(const program_pictures& pictures) {
+// With `shown` given, a question is asked only where its picture and the next are both
+// drawn, under the number its picture has on the page.
+std::string question_lines(const program_pictures& pictures,
+                           const std::vector<std::size_t>* shown = nullptr) {
     std::string lines;
     for (const question& asked : pictures.questions) {
         if (asked.after < 1 || asked.after >= pictures.album.size()) {
             throw std::runtime_error(
                 "a question of the drawing comes after no picture that has a next");
         }
-        lines += std::to_string(asked.after);
+        std::size_t after = asked.after;
+        if (shown != nullptr) {
+            after = (*shown)[asked.after - 1];
+            if (after == 0 || (*shown)[asked.after] != after + 1) {
+                continue;
+            }
+        }
+        lines += std::to_string(after);
         lines += asked.why ? "\twhy\t" : "\tnext\t";
         for (const std::string& field : {asked.answer, asked.text, asked.explanation}) {
             lines += one_field(field);
@@ -236,6 +330,32 @@ std::string question_lines(const program_pictures& pictures) {
         lines.back() = '\n';
     }
     return lines;
+}
+
+// The line of PROGRAM.listed of picture `number` (from 1), left out of a page: its
+// number, its caption and its step's first lines, each cut, apart by tabs.
+std::string listed_line(std::size_t number, const picture& each, const page_bounds& bounds) {
+    std::string line = std::to_string(number) + "\t" + one_field(each.caption);
+    std::size_t start = 0;
+    std::size_t count = 0;
+    const std::string& printed = each.printed;
+    while (start < printed.size()) {
+        std::size_t end = printed.find('\n', start);
+        if (end == std::string::npos) {
+            end = printed.size();
+        }
+        if (end > start) {
+            if (count == bounds.listed_lines) {
+                line += "\t...";
+                break;
+            }
+            line += '\t';
+            line += one_field(cut_line(printed.substr(start, end - start), bounds.cut_at));
+            ++count;
+        }
+        start = end + 1;
+    }
+    return line + "\n";
 }
 
 void draw(program_entry::report& /*out*/) {
@@ -276,29 +396,92 @@ void draw(program_entry::report& /*out*/) {
     }
 
     session.own_data = own_data;
-    const program_pictures pictures = draw_program(session);
+    const page_bounds bounds;
+    // A reader's own data are drawn in two runs when they hold more pictures than a page
+    // draws: the first draws the first pictures alone and counts every step's work, the
+    // second draws the chosen ones. Each is a whole run of the program's own steps.
+    if (own_data) {
+        session.drawn.chosen.assign(bounds.most_drawn, true);
+    }
+    program_pictures pictures = draw_program(session);
+    std::vector<std::size_t> shown;  // each picture's number on the page, 0 if listed
+    bool bounded = false;
+    if (own_data && pictures.examples.empty()) {
+        const std::size_t count = pictures.album.size();
+        std::vector<std::size_t> order;
+        if (count > bounds.most_drawn) {
+            order = chosen_pictures(count, pictures.work, bounds);
+            session.drawn.chosen.assign(count, false);
+            for (const std::size_t k : order) {
+                session.drawn.chosen[k] = true;
+            }
+            pictures = draw_program(session);
+            bounded = true;
+        } else {
+            for (std::size_t k = 0; k < count; ++k) {
+                order.push_back(k);
+            }
+        }
+        // The text bound: taken in the order chosen, a picture too large, or one past
+        // the bound in all, is listed.
+        std::vector<bool> drawn(pictures.album.size(), false);
+        std::size_t text = 0;
+        for (const std::size_t k : order) {
+            const std::size_t size = pictures.album[k].dot.size();
+            if (size == 0 || size > bounds.largest_picture || text + size > bounds.most_text) {
+                bounded = true;
+                continue;
+            }
+            text += size;
+            drawn[k] = true;
+        }
+        if (bounded) {
+            shown.assign(pictures.album.size(), 0);
+            std::size_t number = 0;
+            for (std::size_t k = 0; k < drawn.size(); ++k) {
+                shown[k] = drawn[k] ? ++number : 0;
+            }
+        }
+    }
     const std::vector<std::size_t> ends = run_ends(pictures);
     const std::string folder = arguments[2];
     std::string list;
+    std::string listed;
+    std::size_t drawn_count = 0;
     for (std::size_t k = 0; k < pictures.album.size(); ++k) {
-        const picture& shown = pictures.album[k];
+        const picture& each = pictures.album[k];
+        // Standard output is the program's own report: its own run alone.
+        if (k < ends.front()) {
+            print(each.printed);
+        }
+        if (bounded && shown[k] == 0) {
+            listed += listed_line(k + 1, each, bounds);
+            continue;
+        }
+        ++drawn_count;
         char number[16];
         std::snprintf(number, sizeof number, "-%02u", static_cast<unsigned>(k + 1));
         const std::string name = program + number;
         std::string path = folder;
         path += '/';
         path += name;
-        write_file(path + ".dot", shown.dot);
-        write_file(path + ".printed", shown.printed);
-        // Standard output is the program's own report: its own run alone.
-        if (k < ends.front()) {
-            print(shown.printed);
-        }
-        list += name + "\t" + std::to_string(shown.parts) + "\t" + shown.caption + "\t" +
-                shown.description + "\n";
+        write_file(path + ".dot", each.dot);
+        write_file(path + ".printed", each.printed);
+        list += name + "\t" + std::to_string(each.parts) + "\t" + each.caption + "\t" +
+                each.description + "\n";
     }
     print(pictures.printed_after);
-    write_file(stem + ".report", report_lines(pictures, 0, ends.front(), pictures.printed_after));
+    if (own_data) {
+        write_file(stem + ".listed", listed);
+    }
+    if (bounded) {
+        std::fprintf(stderr, "%s: drew %zu of the %zu steps in full and listed the other %zu\n",
+                     own_name.c_str(), drawn_count, pictures.album.size(),
+                     pictures.album.size() - drawn_count);
+    }
+    write_file(stem + ".report",
+               report_lines(pictures, 0, ends.front(), pictures.printed_after,
+                            bounded ? &shown : nullptr, bounded ? bounds.cut_at : 0));
     std::string examples;
     for (std::size_t k = 0; k < pictures.examples.size(); ++k) {
         const example_run& example = pictures.examples[k];
@@ -312,7 +495,7 @@ void draw(program_entry::report& /*out*/) {
                    report_lines(pictures, example.first, ends[k + 1], example.printed_after));
     }
     write_file(stem + ".examples", examples);
-    write_file(stem + ".questions", question_lines(pictures));
+    write_file(stem + ".questions", question_lines(pictures, bounded ? &shown : nullptr));
     std::string legend = pictures.steps ? "steps\n" : "views\n";
     for (const legend_entry& entry : pictures.legend) {
         legend += std::string(entry.line ? "line" : "fill") + "\t" + line_colour(entry.colour) +
@@ -339,6 +522,10 @@ int main(int argc, char** argv) {
         argv[1] = argv[0];
         --argc;
         ++argv;
+    }
+    if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0') {
+        const std::string_view called = argv[0];
+        pictures::own_name = std::string(called.substr(called.find_last_of('/') + 1));
     }
     pictures::argument_count = argc;
     pictures::arguments = argv;

@@ -43,6 +43,52 @@ split_fields() {
   IFS=$'\x1f' read -r -a into <<< "${line//$'\t'/$'\x1f'}"
 }
 
+# The lines of a report (STEP, a tab, the line), each as <span data-step="STEP">, escaped
+# as `escaped` does; the tabs around the line are dropped, as read drops them. One awk for the whole report: a report of thousands of lines is read in no time.
+report_spans() {
+  awk -F'\t' '{
+    step = $1
+    text = substr($0, length($1) + 2)
+    if (index($0, "\t") == 0) text = ""
+    sub(/^\t+/, "", text)
+    sub(/\t+$/, "", text)
+    gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text); gsub(/"/, "\\&quot;", text)
+    printf "<span data-step=\"%s\">%s</span>", step, text
+  }'
+}
+
+# The steps a page lists instead of drawing (PROGRAM.listed: the picture's number, its
+# caption and its first lines, apart by tabs), as a list after the pictures.
+listed_steps() {
+  local program=$1
+  [ -s "$pictures/$program.listed" ] || return 0
+  printf '<h2 class="Ss" id="listed-steps">The steps listed, not drawn</h2>\n<ol class="listed-steps">\n'
+  awk -F'\t' 'function esc(text) {
+      gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text); gsub(/"/, "\\&quot;", text)
+      return text
+    }
+    {
+      printf "<li value=\"%d\">%s", $1, esc($2)
+      if (NF > 2) {
+        printf "<pre class=\"step-lines\">"
+        for (k = 3; k <= NF; k++) printf "%s%s", (k > 3 ? "\n" : ""), esc($k)
+        printf "</pre>"
+      }
+      printf "</li>\n"
+    }' "$pictures/$program.listed"
+  printf '</ol>\n'
+}
+
+# How many steps the page draws and lists, when it lists some.
+bounds_note() {
+  local program=$1 drawn listed
+  [ -s "$pictures/$program.listed" ] || return 0
+  drawn=$(wc -l < "$pictures/$program.pictures")
+  listed=$(wc -l < "$pictures/$program.listed")
+  printf '<p class="Pp bounds-note">This run has %d steps, too many to draw on one page: %d of them are drawn in full (the first, those with the most work, the last and others spread evenly over the run, each small enough to draw), and the other %d are listed after the pictures, each with its caption and the lines it printed. The step numbers of the pictures count the drawn ones; the report beside them is the whole run%s.</p>\n' \
+    $((drawn + listed)) "$drawn" "$listed" ", each line cut where it is long"
+}
+
 # The legend of a program's pictures: one entry a mark, its colour and its second cue
 # shown as the pictures show them, and what it means on this page.
 legend_list() {
@@ -111,12 +157,27 @@ picture_line() {
 figure_of() {
   local name=$1 caption=$2 description=$3 lines=$4 attributes=$5 extra=${6:-} stored
   stored=$(picture_src "$name")
-  printf '<figure%s><div class="frame"><a href="%s"><img src="%s" alt="%s"></a></div><figcaption>%s</figcaption>' \
-    "$attributes" "$stored" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+  # A picture held in the page itself (a data: URI) is not repeated in a link: the link
+  # would hold every byte of it a second time.
+  if [ "${stored#data:}" != "$stored" ]; then
+    printf '<figure%s><div class="frame"><img src="%s" alt="%s"></div><figcaption>%s</figcaption>' \
+      "$attributes" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+  else
+    printf '<figure%s><div class="frame"><a href="%s"><img src="%s" alt="%s"></a></div><figcaption>%s</figcaption>' \
+      "$attributes" "$stored" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+  fi
   if [ "$lines" = yes ] && [ -s "$pictures/$name.printed" ]; then
     printf '<pre class="step-lines">%s</pre>' "$(escaped "$(printed_of "$pictures/$name.printed")")"
   fi
   printf '%s</figure>\n' "$extra"
+}
+
+# The anchor of picture NUMBER of run R, which a self-contained page's answers lead to;
+# none on the manual's pages, whose answers show the picture itself.
+step_anchor() {
+  [ "$1" -eq 0 ] || return 0
+  [ "$(picture_src "$(picture_line "$program" "$2" | cut -f1)" | head -c 5)" = data: ] || return 0
+  printf ' id="step-%d"' "$2"
 }
 
 # The pictures of run R: as a step-through beside the run's own report when STEPS is
@@ -165,7 +226,7 @@ run_pictures() {
           printf '<p class="asked-here"><a href="#question-%d">A question at this step</a>: %s</p>' "$q" "$(escaped "$text")"
         done)
     fi
-    figure_of "$name" "$caption" "$description" "$steps" " data-step=\"$number\"" "$asked"
+    figure_of "$name" "$caption" "$description" "$steps" " data-step=\"$number\"$(step_anchor "$r" "$number")" "$asked"
   done < <(sed -n "${first},${last}p" "$pictures/$program.pictures")
   printf '</div>\n'
   if [ "$steps" = yes ]; then
@@ -176,9 +237,7 @@ run_pictures() {
         printf '<p class="report-note">What the program answers to each key, as it writes it; the prompt <code>Command:</code> that it writes before each key, and the key echoed there, are left out.</p>\n'
       fi
       printf '<pre class="report" aria-label="the report of this run, the lines of the step shown marked as current">'
-      while IFS=$'\t' read -r step text; do
-        printf '<span data-step="%s">%s</span>' "$step" "$(escaped "$text")"
-      done < "$pictures/${page_run_report[$r]}"
+      report_spans < "$pictures/${page_run_report[$r]}"
       printf '</pre>\n'
     fi
     printf '</div>\n'
@@ -196,6 +255,7 @@ pictures_section() {
   printf '<section class="Sh">\n'
   printf '<h1 class="Sh" id="PICTURES"><a class="permalink" href="#PICTURES">PICTURES</a></h1>\n'
   pictures_intro "$program" "$kind" "$order"
+  bounds_note "$program"
   legend_list "$program"
   printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen, and each opens at full size when followed.</p>\n'
   for r in "${!page_run_first[@]}"; do
@@ -205,6 +265,7 @@ pictures_section() {
         "${page_run_first[$r]}" "${page_run_last[$r]}"
     fi
     run_pictures "$program" "$kind" "$r" "$steps"
+    [ "$r" -gt 0 ] || listed_steps "$program"
   done
   printf '</section>\n'
   questions_section "$program" "$steps"
@@ -217,7 +278,17 @@ answer_part() {
   IFS=$'\t' read -r name _ caption description < <(picture_line "$program" $((after + 1)))
   printf '<details class="answer"><summary>The answer: step %d of %d</summary>' $((step + 1)) "$total"
   [ -z "$explanation" ] || printf '<p class="explanation">%s</p>' "$(escaped "$explanation")"
-  figure_of "$name" "$caption" "$description" yes ""
+  if [ "$(picture_src "$name" | head -c 5)" = data: ]; then
+    # A page that holds its pictures in itself shows the step's picture once, among the
+    # pictures: the answer gives its caption and lines, and leads to it.
+    printf '<figure class="answer-step"><figcaption><a href="#step-%d">Step %d</a>: %s</figcaption>' \
+      $((after + 1)) $((step + 1)) "$(escaped "$caption")"
+    [ ! -s "$pictures/$name.printed" ] ||
+      printf '<pre class="step-lines">%s</pre>' "$(escaped "$(printed_of "$pictures/$name.printed")")"
+    printf '</figure>'
+  else
+    figure_of "$name" "$caption" "$description" yes ""
+  fi
   printf '</details>'
 }
 
