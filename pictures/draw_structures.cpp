@@ -256,7 +256,10 @@ struct page_bounds {
     std::size_t costliest = 15;
     std::size_t largest_picture = 192 * 1024;
     std::size_t most_text = 1024 * 1024;
-    std::size_t cut_at = 160;
+    std::size_t cut_at = 100;
+    std::size_t page_text = 9 * 1024 * 1024;  // the page's bytes, pictures, report and list
+    std::size_t svg_per_dot = 7;   // a picture's bytes in the page for each byte of its text
+    std::size_t most_nodes = 48;   // the nodes a threaded matrix's picture holds at most
     std::size_t listed_lines = 4;  // the lines of a listed step shown, at most
 };
 
@@ -402,6 +405,7 @@ void draw(program_entry::report& /*out*/) {
     // second draws the chosen ones. Each is a whole run of the program's own steps.
     if (own_data) {
         session.drawn.chosen.assign(bounds.most_drawn, true);
+        session.drawn.most_nodes = bounds.most_nodes;
     }
     program_pictures pictures = draw_program(session);
     std::vector<std::size_t> shown;  // each picture's number on the page, 0 if listed
@@ -424,11 +428,22 @@ void draw(program_entry::report& /*out*/) {
         }
         // The text bound: taken in the order chosen, a picture too large, or one past
         // the bound in all, is listed.
+        // What the report and the list take of the page, at most, leaves the rest to the
+        // pictures.
+        std::size_t other_text = report_lines(pictures, 0, pictures.album.size(),
+                                              pictures.printed_after, nullptr, bounds.cut_at)
+                                     .size();
+        for (std::size_t k = 0; count > bounds.most_drawn && k < count; ++k) {
+            other_text += listed_line(k + 1, pictures.album[k], bounds).size();
+        }
+        const std::size_t most_text = std::min(
+            bounds.most_text,
+            (bounds.page_text - std::min(bounds.page_text, 2 * other_text)) / bounds.svg_per_dot);
         std::vector<bool> drawn(pictures.album.size(), false);
         std::size_t text = 0;
         for (const std::size_t k : order) {
             const std::size_t size = pictures.album[k].dot.size();
-            if (size == 0 || size > bounds.largest_picture || text + size > bounds.most_text) {
+            if (size == 0 || size > bounds.largest_picture || text + size > most_text) {
                 bounded = true;
                 continue;
             }

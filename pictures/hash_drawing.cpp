@@ -852,8 +852,8 @@ program_pictures draw_sweep(field_reader::data_file& file, const drawn_pictures&
     // in no time, so it is drawn and its drawing dropped at once.
     const auto add = [&pictures, &drawn_ones](picture shown, std::size_t work) {
         if (!drawn_ones.draws(pictures.album.size())) {
-            shown.dot.clear();
-            shown.description.clear();
+            shown.dot = std::string();
+            shown.description = std::string();
         }
         pictures.album.push_back(std::move(shown));
         pictures.work.push_back(work);

@@ -748,7 +748,7 @@ program_pictures draw_threaded_matrix(field_reader::data_file& file, const drawn
                 facts.push_back(facts_of(threaded, names, *record));
             }
             const int number = static_cast<int>(names.size());
-            if (drawn.draws(pictures.album.size())) {
+            if (drawn.draws(pictures.album.size(), names.size())) {
                 pictures.album.push_back(draw_matrix(threaded, names, *record, number));
             } else {
                 pictures.album.push_back({record_caption(names, *record, number), {}, {}});

@@ -22,7 +22,14 @@ namespace pictures {
 // every picture keeps its number. A drawing that does not look at it draws them all.
 struct drawn_pictures {
     std::vector<bool> chosen = {};
+    // The most nodes a picture drawn in full may hold, 0 for any number: past it the
+    // picture is left out however it was chosen, for Graphviz would take minutes over it.
+    // A drawing whose pictures grow with the data looks at it.
+    std::size_t most_nodes = 0;
     bool draws(std::size_t k) const { return chosen.empty() || (k < chosen.size() && chosen[k]); }
+    bool draws(std::size_t k, std::size_t nodes) const {
+        return draws(k) && (most_nodes == 0 || nodes <= most_nodes);
+    }
     // A run with some pictures left out asks no questions of its own: their facts
     // would be taken at every step, and most would fall on pictures left out.
     bool bounded() const { return !chosen.empty(); }
