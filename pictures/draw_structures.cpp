@@ -48,6 +48,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -120,13 +121,23 @@ int any_signal(const std::string& /*name*/) {
 // the script language (interactive/session_script.hpp). Only key and line
 // actions are drawn; any other line fails, naming it.
 session_input read_session(const std::string& path) {
+    // A script is a regular file of at most 1 MB: a device, a FIFO or a folder is
+    // refused before it is opened, and the reading stops past the bound.
+    std::error_code fault;
+    if (!std::filesystem::is_regular_file(path, fault)) {
+        throw program_entry::fatal_error(path, "a session script must be a regular file");
+    }
     std::string text;
     {
         const open_file stream = open_or_fail(path, "rb");
         char block[4096];
         std::size_t count = 0;
-        while ((count = std::fread(block, 1, sizeof block, stream.get())) > 0) {
+        while (text.size() <= interactive::most_script_bytes &&
+               (count = std::fread(block, 1, sizeof block, stream.get())) > 0) {
             text.append(block, count);
+        }
+        if (text.size() > interactive::most_script_bytes) {
+            throw program_entry::fatal_error(path, "a session script holds at most 1 MB");
         }
         if (std::ferror(stream.get()) != 0) {
             throw program_entry::fatal_error(path, "cannot read");
