@@ -61,6 +61,9 @@ max_len_of() {
     # Reads 32 fields at the most, so the length beyond them costs little: 16,700 at
     # 4096, the longest tried.
     fuzz_sparse_matrix) echo 4096 ;;
+    # A script of key and line lines, each key drawn by four drawings, every picture
+    # of a list holding the whole list: 1024 bytes are some 200 keys.
+    fuzz_session_script) echo 1024 ;;
     *) echo "fuzz/run_fuzzers.sh: no input length for $1; give it one in max_len_of" >&2
        return 1 ;;
   esac
@@ -88,6 +91,13 @@ for target in "${targets[@]}"; do
     done < <(find "$root/samples" -maxdepth 1 -name "$name" -print0;
              find "$root"/*/tests/golden -path '*/input/*' -name "$name" -print0)
   done
+  # The session scripts' reader starts from the bundled sessions and the terminal cases.
+  if [ "$target" = fuzz_session_script ]; then
+    while IFS= read -r -d '' seed; do
+      cp "$seed" "$corpus/seed-$(cksum <"$seed" | tr ' ' '-')"
+    done < <(find "$root/samples" -maxdepth 1 -name '*.session' -print0;
+             find "$root/interactive/tests/sessions" -name script -print0)
+  fi
   log="$build/fuzz-findings/$target.log"
   max_len=$(max_len_of "$target")
   printf '%-22s %3ss, %4d inputs in corpus, at most %4d bytes ... ' "$target" "$seconds" \

@@ -41,7 +41,9 @@
 // on standard error and status 1, as in the programs, and under PROGRAM's name once
 // PROGRAM is one it draws.
 #include "interactive/session_script.hpp"
+#include "field_reader/data_file.hpp"
 #include "pictures/program_drawing.hpp"
+#include "pictures/warnings_drawing.hpp"
 #include "program_entry/program_entry.hpp"
 
 #include <algorithm>
@@ -388,10 +390,12 @@ void draw(program_entry::report& /*out*/) {
     const std::string stem = std::string(arguments[2]) + "/" + program;
     drawing_function draw_program = nullptr;
     bool interactive = false;
+    std::string data_name = "-";
     for (const program_drawing* row = program_drawings; row->program != nullptr; ++row) {
         if (program == row->program) {
             draw_program = row->draw;
             interactive = row->interactive;
+            data_name = row->data;
         }
     }
     if (draw_program == nullptr) {
@@ -439,17 +443,18 @@ void draw(program_entry::report& /*out*/) {
         }
         // The text bound: taken in the order chosen, a picture too large, or one past
         // the bound in all, is listed.
-        // What the report and the list take of the page, at most, leaves the rest to the
-        // pictures.
+        // What the report and the list take of the page (their text and a third more
+        // for the markup around each line) leaves the rest to the pictures.
         std::size_t other_text = report_lines(pictures, 0, pictures.album.size(),
                                               pictures.printed_after, nullptr, bounds.cut_at)
                                      .size();
         for (std::size_t k = 0; count > bounds.most_drawn && k < count; ++k) {
             other_text += listed_line(k + 1, pictures.album[k], bounds).size();
         }
-        const std::size_t most_text = std::min(
-            bounds.most_text,
-            (bounds.page_text - std::min(bounds.page_text, 2 * other_text)) / bounds.svg_per_dot);
+        const std::size_t most_text =
+            std::min(bounds.most_text,
+                     (bounds.page_text - std::min(bounds.page_text, other_text + other_text / 3)) /
+                         bounds.svg_per_dot);
         std::vector<bool> drawn(pictures.album.size(), false);
         std::size_t text = 0;
         for (const std::size_t k : order) {
@@ -499,6 +504,21 @@ void draw(program_entry::report& /*out*/) {
     print(pictures.printed_after);
     if (own_data) {
         write_file(stem + ".listed", listed);
+        // What in the reader's data is almost surely not what was meant: one line each on
+        // standard error, one sentence each on the page.
+        std::vector<std::string> warnings;
+        if (interactive) {
+            warnings = session_warnings(session);
+        } else if (data_name != "-") {
+            field_reader::data_file file(data_name.c_str());
+            warnings = data_warnings(program, file);
+        }
+        std::string sentences;
+        for (const std::string& warning : warnings) {
+            std::fprintf(stderr, "%s: warning: %s\n", own_name.c_str(), warning.c_str());
+            sentences += one_field(warning) + "\n";
+        }
+        write_file(stem + ".warnings", sentences);
     }
     if (bounded) {
         std::fprintf(stderr, "%s: drew %zu of the %zu steps in full and listed the other %zu\n",

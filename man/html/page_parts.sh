@@ -79,6 +79,18 @@ listed_steps() {
   printf '</ol>\n'
 }
 
+# The warnings of a reader's own data (PROGRAM.warnings, one sentence a line), which
+# the pictures are drawn in spite of.
+warnings_note() {
+  local program=$1 sentence
+  [ -s "$pictures/$program.warnings" ] || return 0
+  printf '<div class="warnings" role="note"><p class="Pp"><strong>Check your data:</strong> the program accepts it, but it is almost surely not what you meant:</p>\n<ul>\n'
+  while IFS= read -r sentence; do
+    printf '<li>%s</li>\n' "$(escaped "$sentence")"
+  done < "$pictures/$program.warnings"
+  printf '</ul></div>\n'
+}
+
 # How many steps the page draws and lists, when it lists some.
 bounds_note() {
   local program=$1 drawn listed
@@ -255,6 +267,7 @@ pictures_section() {
   printf '<section class="Sh">\n'
   printf '<h1 class="Sh" id="PICTURES"><a class="permalink" href="#PICTURES">PICTURES</a></h1>\n'
   pictures_intro "$program" "$kind" "$order"
+  warnings_note "$program"
   bounds_note "$program"
   legend_list "$program"
   printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen, and each opens at full size when followed.</p>\n'
