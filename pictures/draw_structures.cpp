@@ -81,10 +81,57 @@ open_file open_or_fail(const std::string& path, const char* mode) {
     return stream;
 }
 
+// `text` as valid UTF-8 with no control byte but the line end and the tab: every other
+// byte, one of a sequence that is not UTF-8 or a control byte (a refused key such as
+// Ctrl-C or Escape, a byte 0xFF), becomes the text \xHH, as the pictures write them.
+// So a page says UTF-8 and is, and a line copied from it to a terminal is only text.
+std::string page_text(std::string_view text) {
+    std::string written;
+    written.reserve(text.size());
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        std::size_t length = 0;
+        if (byte == '\n' || byte == '\t' || (byte >= 0x20 && byte < 0x7F)) {
+            length = 1;
+        } else if (byte >= 0xC2 && byte <= 0xF4) {
+            length = byte <= 0xDF ? 2 : byte <= 0xEF ? 3 : 4;
+            for (std::size_t j = 1; j < length; ++j) {
+                if (k + j >= text.size() ||
+                    (static_cast<unsigned char>(text[k + j]) & 0xC0U) != 0x80U) {
+                    length = 0;
+                }
+            }
+            if (length > 1) {
+                const auto second = static_cast<unsigned char>(text[k + 1]);
+                if ((byte == 0xE0 && second < 0xA0) || (byte == 0xED && second > 0x9F) ||
+                    (byte == 0xF0 && second < 0x90) || (byte == 0xF4 && second > 0x8F)) {
+                    length = 0;  // too long a form, a surrogate, or past U+10FFFF
+                }
+            }
+        }
+        if (length == 0) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(byte));
+            written += code;
+            ++k;
+        } else {
+            written.append(text.substr(k, length));
+            k += length;
+        }
+    }
+    return written;
+}
+
 // Writes `text` to the file `path` in full, or fails naming it. The text is written
 // aside and renamed into place, so that `path` is whole or not there: a full disk or a
 // file size limit never leaves half a picture where the build would take it.
-void write_file(const std::string& path, std::string_view text) {
+void write_file(const std::string& path, std::string_view original) {
+    // What the page shows as text is made valid UTF-8 here, once for every file; a
+    // picture's Graphviz text writes its own bytes so already.
+    const bool graphviz = path.size() >= 4 && path.compare(path.size() - 4, 4, ".dot") == 0;
+    const std::string made = graphviz ? std::string() : page_text(original);
+    const std::string_view text = graphviz ? original : std::string_view(made);
     const std::string aside = path + ".part";
     open_file stream = open_or_fail(aside, "wb");
     const bool written = std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size();
@@ -119,15 +166,32 @@ int any_signal(const std::string& /*name*/) {
     return 1;
 }
 
+// `text` for a line on standard error: every byte outside printable ASCII as \xHH.
+std::string terminal_text(std::string_view text) {
+    std::string written;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= 0x20 && byte < 0x7F) {
+            written += character;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(byte));
+            written += code;
+        }
+    }
+    return written;
+}
+
 // The keys and typed lines of the session script at `path`, read by the one reader of
 // the script language (interactive/session_script.hpp). Only key and line
 // actions are drawn; any other line fails, naming it.
 session_input read_session(const std::string& path) {
+    const std::string named = terminal_text(path);  // the path as a line may say it
     // A script is a regular file of at most 1 MB: a device, a FIFO or a folder is
     // refused before it is opened, and the reading stops past the bound.
     std::error_code fault;
     if (!std::filesystem::is_regular_file(path, fault)) {
-        throw program_entry::fatal_error(path, "a session script must be a regular file");
+        throw program_entry::fatal_error(named, "a session script must be a regular file");
     }
     std::string text;
     {
@@ -139,22 +203,25 @@ session_input read_session(const std::string& path) {
             text.append(block, count);
         }
         if (text.size() > interactive::most_script_bytes) {
-            throw program_entry::fatal_error(path, "a session script holds at most 1 MB");
+            throw program_entry::fatal_error(named, "a session script holds at most 1 MB");
         }
         if (std::ferror(stream.get()) != 0) {
-            throw program_entry::fatal_error(path, "cannot read");
+            throw program_entry::fatal_error(named, "cannot read");
         }
     }
     interactive::session_script script;
     try {
         script = interactive::read_script(text, any_signal);
     } catch (const interactive::script_error& error) {
-        throw program_entry::fatal_error(path + ":" + std::to_string(error.line()), error.why());
+        throw program_entry::fatal_error(named + ":" + std::to_string(error.line()),
+                                         terminal_text(error.why()));
     }
+    // The line is said with its bytes outside printable ASCII as \xHH: an escape
+    // sequence in a script never reaches the terminal raw.
     const auto refuse = [&](int line, const std::string& written) {
         return program_entry::fatal_error(
-            path + ":" + std::to_string(line),
-            "only key and line actions can be drawn: \"" + written + "\"");
+            named + ":" + std::to_string(line),
+            "only key and line actions can be drawn: \"" + terminal_text(written) + "\"");
     };
     if (!script.set_up.empty()) {
         throw refuse(script.set_up.front().number, script.set_up.front().written);
