@@ -257,6 +257,19 @@ run_pictures() {
   printf '</div>\n'
 }
 
+# The folder this file lies in: installed, the programs' descriptions lie beside it.
+page_parts_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The DESCRIPTION of PROGRAM's manual page, where the install holds it
+# (descriptions/PROGRAM.html beside this file, as description_parts.sh writes it): a
+# page of a reader's own data then explains its structure as the program's page does.
+# The manual's own pages hold their DESCRIPTION already, and find none here.
+description_section() {
+  local fragment=$page_parts_folder/descriptions/$1.html
+  [ -f "$fragment" ] || return 0
+  cat "$fragment"
+}
+
 # The PICTURES section of a program's page, from what its pictures show.
 pictures_section() {
   local program=$1 kind=$2 order count steps=no r
@@ -264,6 +277,7 @@ pictures_section() {
   count=$(wc -l < "$pictures/$program.pictures")
   [ "$order" != steps ] || [ "$count" -lt 2 ] || steps=yes
   read_runs "$program"
+  description_section "$program"
   printf '<section class="Sh">\n'
   printf '<h1 class="Sh" id="PICTURES"><a class="permalink" href="#PICTURES">PICTURES</a></h1>\n'
   pictures_intro "$program" "$kind" "$order"
