@@ -28,8 +28,21 @@
 //                       is asked, "next" or "why", the answer, the question, the
 //                       explanation, then its choices (none: the answer is a number),
 //                       apart by tabs;
+//   PROGRAM.listed      with --own-data, one line a step listed instead of drawn:
+//                       its picture's number, its caption and its first lines, each
+//                       cut at 100 bytes, apart by tabs (empty when all are drawn);
+//   PROGRAM.warnings    with --own-data, one sentence a line: what in the data is
+//                       almost surely not what was meant (each also said on standard
+//                       error as "NAME: warning: SENTENCE", NAME the one it is run
+//                       under);
 //   PROGRAM.pictures    last, one line a picture: "PROGRAM-NN", the parts it shows,
 //                       the caption and the description, apart by tabs.
+// With --own-data a run of more than 60 pictures is drawn in part: the first, the
+// last, the 15 with the most work (as the steps' records count it) and the rest spread
+// evenly, each small enough for Graphviz, all within what a page of under 10 MB holds;
+// the others are listed, their lines in PROGRAM.report under "-", and standard error
+// says in one line how many were drawn and how many listed. Every file but the .dot
+// files is valid UTF-8, other bytes and control bytes written as \xHH.
 // Every file is written aside and renamed into place, so each is whole or not there.
 // The report, what the program's operations printed, goes to standard output. With
 // --own-data the data are a reader's own: the drawings add no example of the manual. With

@@ -8,7 +8,8 @@
 # PAGES is a manual folder (man1/); PROGRAMS has one line a program, its name first and
 # in its fifth field whether it has a page (yes), apart by tabs (the manual's
 # programs.tsv). OUTPUT is made anew with PROGRAM.html for each program with a page:
-# the section DESCRIPTION as mandoc renders it, from its <section> to its </section>.
+# the section DESCRIPTION as mandoc renders it, from its <section> to its </section>,
+# "the bundled sample" said as "the example Data file that comes with the programs".
 # page_parts.sh takes it from the folder descriptions/ beside itself.
 set -euo pipefail
 mandoc=$1 pages=$2 programs=$3 output=$4
@@ -30,7 +31,11 @@ while IFS=$'\t' read -r program _ _ _ has_page _; do
            }
            print
            if (depth == 0) exit
-         }' > "$work/$program.html"
+         }' |
+    # The page it goes into shows a reader's own data, and speaks of no bundled sample:
+    # the manual's worked example is named for what it is.
+    perl -0pe 's/\b([Tt])he\s+bundled\s+sample\b/$1he example Data file that comes with the programs/g' \
+      > "$work/$program.html"
   [ -s "$work/$program.html" ] || { echo "description_parts.sh: $program.1 has no DESCRIPTION" >&2; exit 1; }
 done < "$programs"
 rm -rf "$output"

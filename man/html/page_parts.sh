@@ -5,10 +5,13 @@
 # run and one for each example run, and the questions. Sourced, not run. The caller
 # sets `pictures`, the folder draw_program.sh drew into (PROGRAM.pictures,
 # PROGRAM.legend, PROGRAM.report, PROGRAM.examples, PROGRAM-example-K.report,
-# PROGRAM.questions, PROGRAM-NN.printed, PROGRAM-NN.svg), and defines
+# PROGRAM.questions, PROGRAM-NN.printed, PROGRAM-NN.svg, and for a reader's own data
+# PROGRAM.listed and PROGRAM.warnings), and defines
 #   picture_src NAME                      where the page finds picture NAME
 #   pictures_intro PROGRAM KIND ORDER     the words above the pictures (ORDER: steps
 #                                         or views, the first line of the legend)
+# A picture given as a data: URI (a self-contained page) is held once: no link around
+# it, and a question's answer leads to its step instead of showing it again.
 # Every picture stands in a frame of its own that scrolls sideways from the picture's
 # left edge; the script (step_through.js) adds the step-through's controls, a "Fit to
 # width" control, and the checking of the questions' answers. Without the script every
