@@ -29,8 +29,8 @@
 //                       explanation, then its choices (none: the answer is a number),
 //                       apart by tabs;
 //   PROGRAM.listed      with --own-data, one line a step listed instead of drawn:
-//                       its picture's number, its caption and its first lines, each
-//                       cut at 100 bytes, apart by tabs (empty when all are drawn);
+//                       its picture's number, its caption and its first two lines,
+//                       each cut at 60 bytes, apart by tabs (empty when all are drawn);
 //   PROGRAM.warnings    with --own-data, one sentence a line: what in the data is
 //                       almost surely not what was meant (each also said on standard
 //                       error as "NAME: warning: SENTENCE", NAME the one it is run
@@ -340,20 +340,22 @@ std::vector<std::size_t> run_ends(const program_pictures& pictures) {
 // most work, and the rest spread evenly over the run; the others are listed by their
 // captions and lines. A picture of more than `largest_picture` bytes of Graphviz text
 // is listed too (Graphviz would take minutes over it, and a browser its picture), and
-// so is every chosen one past `most_text` bytes in all, taken in the order chosen: so
-// a page stays under 10 MB (a picture's SVG, held in the page in base64, takes about
-// seven times the bytes of its Graphviz text). A listed step's lines are cut at `cut_at` bytes, and
-// so are the lines of the report beside the pictures.
+// so is every chosen one past `most_text` bytes in all, or past what the report and the
+// list leave of `page_text`, taken in the order chosen: so a page stays under 10 MB (a
+// picture's SVG, held in the page in base64, takes about seven times the bytes of its
+// Graphviz text). The lines of the report beside the pictures are cut at `cut_at`
+// bytes, and a listed step's at `listed_cut_at`.
 struct page_bounds {
     std::size_t most_drawn = 60;
     std::size_t costliest = 15;
     std::size_t largest_picture = 192 * 1024;
     std::size_t most_text = 1024 * 1024;
-    std::size_t cut_at = 100;
+    std::size_t cut_at = 80;
+    std::size_t listed_cut_at = 60;           // a listed step's lines, which the report holds too
     std::size_t page_text = 9 * 1024 * 1024;  // the page's bytes, pictures, report and list
     std::size_t svg_per_dot = 7;   // a picture's bytes in the page for each byte of its text
     std::size_t most_nodes = 48;   // the nodes a threaded matrix's picture holds at most
-    std::size_t listed_lines = 4;  // the lines of a listed step shown, at most
+    std::size_t listed_lines = 2;  // the lines of a listed step shown, at most
 };
 
 // The pictures of a run of `count` to draw in full, in the order chosen (the first, the
@@ -446,7 +448,7 @@ std::string listed_line(std::size_t number, const picture& each, const page_boun
                 break;
             }
             line += '\t';
-            line += one_field(cut_line(printed.substr(start, end - start), bounds.cut_at));
+            line += one_field(cut_line(printed.substr(start, end - start), bounds.listed_cut_at));
             ++count;
         }
         start = end + 1;
