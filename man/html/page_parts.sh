@@ -10,8 +10,8 @@
 #   picture_src NAME                      where the page finds picture NAME
 #   pictures_intro PROGRAM KIND ORDER     the words above the pictures (ORDER: steps
 #                                         or views, the first line of the legend)
-# A picture given as a data: URI (a self-contained page) is held once: no link around
-# it, and a question's answer leads to its step instead of showing it again.
+# A picture given as a data: URI (a self-contained page) is held once: its link holds
+# no href, and a question's answer leads to its step instead of showing it again.
 # Every picture stands in a frame of its own that scrolls sideways from the picture's
 # left edge; the script (step_through.js) adds the step-through's controls, a "Fit to
 # width" control, and the checking of the questions' answers. Without the script every
@@ -61,25 +61,23 @@ report_spans() {
 }
 
 # The steps a page lists instead of drawing (PROGRAM.listed: the picture's number, its
-# caption and its first lines, apart by tabs), as a list after the pictures.
+# caption and its first lines, apart by tabs), after the pictures: a step a line, its
+# lines under it, indented. One block of text, which a browser lays out at once however
+# many thousand steps it holds (as many list items take it a minute).
 listed_steps() {
   local program=$1
   [ -s "$pictures/$program.listed" ] || return 0
-  printf '<h2 class="Ss" id="listed-steps">The steps listed, not drawn</h2>\n<ol class="listed-steps">\n'
+  printf '<h2 class="Ss" id="listed-steps">The steps listed, not drawn</h2>\n'
+  printf '<p class="Pp">Each step of the run that is not drawn, by its number in the run and its caption, the lines it printed under it.</p>\n<pre class="listed-steps">'
   awk -F'\t' 'function esc(text) {
       gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text); gsub(/"/, "\\&quot;", text)
       return text
     }
     {
-      printf "<li value=\"%d\">%s", $1, esc($2)
-      if (NF > 2) {
-        printf "<pre class=\"step-lines\">"
-        for (k = 3; k <= NF; k++) printf "%s%s", (k > 3 ? "\n" : ""), esc($k)
-        printf "</pre>"
-      }
-      printf "</li>\n"
+      printf "step %d: %s\n", $1, esc($2)
+      for (k = 3; k <= NF; k++) printf "    %s\n", esc($k)
     }' "$pictures/$program.listed"
-  printf '</ol>\n'
+  printf '</pre>\n'
 }
 
 # The warnings of a reader's own data (PROGRAM.warnings, one sentence a line), which
@@ -172,10 +170,11 @@ picture_line() {
 figure_of() {
   local name=$1 caption=$2 description=$3 lines=$4 attributes=$5 extra=${6:-} stored
   stored=$(picture_src "$name")
-  # A picture held in the page itself (a data: URI) is not repeated in a link: the link
-  # would hold every byte of it a second time.
+  # A picture held in the page itself (a data: URI) is not repeated in a link, which
+  # would hold every byte of it a second time: its <a> (which places it in the frame)
+  # has no href.
   if [ "${stored#data:}" != "$stored" ]; then
-    printf '<figure%s><div class="frame"><img src="%s" alt="%s"></div><figcaption>%s</figcaption>' \
+    printf '<figure%s><div class="frame"><a><img src="%s" alt="%s"></a></div><figcaption>%s</figcaption>' \
       "$attributes" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
   else
     printf '<figure%s><div class="frame"><a href="%s"><img src="%s" alt="%s"></a></div><figcaption>%s</figcaption>' \
