@@ -286,7 +286,12 @@ pictures_section() {
   warnings_note "$program"
   bounds_note "$program"
   legend_list "$program"
-  printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen, and each opens at full size when followed.</p>\n'
+  # A picture held in the page is no link (see figure_of): it does not open apart.
+  if [ "$count" -gt 0 ] && [ "$(picture_src "$(picture_line "$program" 1 | cut -f1)" | head -c 5)" = data: ]; then
+    printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen.</p>\n'
+  else
+    printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen, and each opens at full size when followed.</p>\n'
+  fi
   for r in "${!page_run_first[@]}"; do
     if [ "$r" -gt 0 ]; then
       printf '<h2 class="Ss" id="example-run-%d">Example %d: %s</h2>\n' "$r" "$r" "$(escaped "${page_run_title[$r]}")"
