@@ -39,8 +39,9 @@ seeds_of() {
 }
 # The longest input each target is given (-max_len). A long campaign's inputs grow to
 # that length, so each is the longest length tried at which the heaviest input of that
-# length still runs at 6,000 executions a second or more on one worker: the five of the Data
-# files keep above 5,000, with room for a slower machine, and a long campaign covers them alike.
+# length still runs at 6,000 executions a second or more on one worker: the five of the
+# Data files keep above 5,000, with room for a slower machine, and a long campaign
+# covers them alike; the session scripts' target, slower at any length, says why.
 # The figures are executions per CPU second of such inputs in the fuzz build, at the
 # length chosen and at the next one tried, on the machine of the README's measurements.
 max_len_of() {
