@@ -39,8 +39,9 @@ seeds_of() {
 }
 # The longest input each target is given (-max_len). A long campaign's inputs grow to
 # that length, so each is the longest length tried at which the heaviest input of that
-# length still runs at 6,000 executions a second or more on one worker: all five keep
-# above 5,000, with room for a slower machine, and a long campaign covers them alike.
+# length still runs at 6,000 executions a second or more on one worker: the five of the
+# Data files keep above 5,000, with room for a slower machine, and a long campaign
+# covers them alike; the session scripts' target, slower at any length, says why.
 # The figures are executions per CPU second of such inputs in the fuzz build, at the
 # length chosen and at the next one tried, on the machine of the README's measurements.
 max_len_of() {
@@ -61,6 +62,11 @@ max_len_of() {
     # Reads 32 fields at the most, so the length beyond them costs little: 16,700 at
     # 4096, the longest tried.
     fuzz_sparse_matrix) echo 4096 ;;
+    # A script of key and line lines, each input drawn by four drawings, every picture
+    # of a list holding the whole list: far below the others at any length, 1,300 at
+    # 128 and 800 at 256 (some 50 keys), the length taken, so that a list grows long
+    # enough for its walks and turns to be tried.
+    fuzz_session_script) echo 256 ;;
     *) echo "fuzz/run_fuzzers.sh: no input length for $1; give it one in max_len_of" >&2
        return 1 ;;
   esac
@@ -88,6 +94,13 @@ for target in "${targets[@]}"; do
     done < <(find "$root/samples" -maxdepth 1 -name "$name" -print0;
              find "$root"/*/tests/golden -path '*/input/*' -name "$name" -print0)
   done
+  # The session scripts' reader starts from the bundled sessions and the terminal cases.
+  if [ "$target" = fuzz_session_script ]; then
+    while IFS= read -r -d '' seed; do
+      cp "$seed" "$corpus/seed-$(cksum <"$seed" | tr ' ' '-')"
+    done < <(find "$root/samples" -maxdepth 1 -name '*.session' -print0;
+             find "$root/interactive/tests/sessions" -name script -print0)
+  fi
   log="$build/fuzz-findings/$target.log"
   max_len=$(max_len_of "$target")
   printf '%-22s %3ss, %4d inputs in corpus, at most %4d bytes ... ' "$target" "$seconds" \

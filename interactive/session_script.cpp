@@ -208,8 +208,17 @@ session_script read_script(std::string_view text, signal_namer signal_number) {
     std::string line;
     int line_number = 0;
     bool stopped = false;  // the actions so far leave the program stopped
+    if (text.size() > most_script_bytes) {
+        throw script_error(0, "a script holds at most " + std::to_string(most_script_bytes) +
+                                  " bytes (1 MB); this one holds more");
+    }
     while (std::getline(lines, line)) {
         ++line_number;
+        // A script written on Windows ends its lines in CR LF: the CR before the line end
+        // is part of the line end. A CR anywhere else is a byte of the line, as written.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         if (line.empty() || line[0] == '#') {
             continue;
         }

@@ -18,6 +18,7 @@
 // a signal action, and stty and bg come between a stop and its continue.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,7 +80,12 @@ private:
 // The number of the signal NAME ("TERM", "RTMIN+1"), or 0 for a name not known.
 using signal_namer = int (*)(const std::string& name);
 
-// Reads the script `text`. Throws script_error for the first line that makes no sense.
+// The most bytes a script holds: a session typed by hand is a few kilobytes.
+inline constexpr std::size_t most_script_bytes = 1024 * 1024;
+
+// Reads the script `text`, its lines ended by LF or CR LF. Throws script_error for the
+// first line that makes no sense, or naming line 0 for a text of more than
+// most_script_bytes.
 session_script read_script(std::string_view text, signal_namer signal_number);
 
 // `text` with its escapes undone. Throws script_error naming `line` for a bad escape.

@@ -814,7 +814,7 @@ program_pictures draw_probe_table() {
     return pictures;
 }
 
-program_pictures draw_sweep(field_reader::data_file& file) {
+program_pictures draw_sweep(field_reader::data_file& file, const drawn_pictures& drawn_ones) {
     // The file is read once, as the program reads it, and every pass runs over its
     // records.
     std::vector<key_record> records = hash_tables::read_records(file);
@@ -848,6 +848,16 @@ program_pictures draw_sweep(field_reader::data_file& file) {
     drawn_pass pass;
     std::size_t pass_number = 0;
     hash_tables::triangle_sweep sweep(std::move(records));
+    // A picture left out keeps its caption alone: a table of at most 50 slots is drawn
+    // in no time, so it is drawn and its drawing dropped at once.
+    const auto add = [&pictures, &drawn_ones](picture shown, std::size_t work) {
+        if (!drawn_ones.draws(pictures.album.size())) {
+            shown.dot = std::string();
+            shown.description = std::string();
+        }
+        pictures.album.push_back(std::move(shown));
+        pictures.work.push_back(work);
+    };
     while (const std::optional<hash_tables::sweep_step> step = sweep.next_step()) {
         const std::string printed = printed_by(*step, hash_tables::print_sweep_step);
         const auto* insertion = std::get_if<hash_tables::record_insertion>(&*step);
@@ -855,7 +865,7 @@ program_pictures draw_sweep(field_reader::data_file& file) {
             if (insertion == nullptr) {
                 between.push_back({std::get<hash_tables::pass_summary>(*step), printed});
                 if (drawn_slot_by_slot(pass_number + 1)) {
-                    pictures.album.push_back(draw_passes_between(between));
+                    add(draw_passes_between(between), 0);
                     for (const pass_line& skipped : between) {
                         pictures.album.back().printed += skipped.printed;
                     }
@@ -870,7 +880,7 @@ program_pictures draw_sweep(field_reader::data_file& file) {
             const bool copy = std::find(numbers_stored.begin(), numbers_stored.end(), number) !=
                               numbers_stored.end();
             numbers_stored.push_back(number);
-            pictures.album.push_back(draw_record_insertion(*insertion, sweep));
+            add(draw_record_insertion(*insertion, sweep), insertion->tried.in_order().size());
             pictures.album.back().printed = printed;
             pass.insertions.push_back({*insertion,
                                        keys_met(insertion->tried.in_order(),
@@ -882,7 +892,7 @@ program_pictures draw_sweep(field_reader::data_file& file) {
             continue;
         }
         pass.summary = std::get<hash_tables::pass_summary>(*step);
-        pictures.album.push_back(draw_pass_summary(pass.summary, pass.insertions, sweep));
+        add(draw_pass_summary(pass.summary, pass.insertions, sweep), 0);
         pictures.album.back().printed = printed;
         pass.summary_picture = pictures.album.size();
         drawn.push_back(std::move(pass));

@@ -27,7 +27,8 @@ program_pictures draw_probe_table();
 // tries and last columns. Each picture's `printed` is what its steps printed. The
 // questions ask which slot a record takes, how many tries one makes, which number ends
 // a line, why it divides by 13, and why a copy of a key is stored again (or a record
-// goes round to slot 1). Throws fatal_error as the reading does.
-program_pictures draw_sweep(field_reader::data_file& file);
+// goes round to slot 1). An insertion's work is its tries. Only the pictures `drawn`
+// chooses are drawn in full. Throws fatal_error as the reading does.
+program_pictures draw_sweep(field_reader::data_file& file, const drawn_pictures& drawn = {});
 
 }  // namespace pictures

@@ -533,7 +533,8 @@ std::string letters_in_words(std::string_view text) {
 
 }  // namespace
 
-heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std::string_view data) {
+heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std::string_view data,
+                       const drawn_pictures& drawn_ones) {
     heap_run drawn;
     letter_heap::min_heap heap(file);
     // What the steps printed since the last picture: a picture carries it, and what
@@ -547,10 +548,14 @@ heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std:
         program_entry::report out(lines);
         letter_heap::print_step(out, heap, *taken);
         const std::span<const char> now = heap.heap_positions();
+        const bool in_full = drawn_ones.draws(drawn.album.size());
         if (const auto* inserted = std::get_if<letter_heap::heap_insertion>(&*taken)) {
+            std::string caption = inserted_caption(run, ++inserted_count, *inserted);
             drawn.album.push_back(
-                draw_heap({inserted_caption(run, ++inserted_count, *inserted), now, inserted->rise,
-                           inserted->compared, true, 0, nullptr, data, line_of(lines)}));
+                in_full ? draw_heap({std::move(caption), now, inserted->rise, inserted->compared,
+                                     true, 0, nullptr, data, line_of(lines)})
+                        : picture{std::move(caption), {}, {}});
+            drawn.work.push_back(inserted->compared.size());
             steps.push_back({true,
                              inserted->letter,
                              inserted->letter,
@@ -561,9 +566,12 @@ heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std:
                              {}});
         } else if (const auto* removed = std::get_if<letter_heap::heap_removal>(&*taken)) {
             taken_out += removed->letter;
-            drawn.album.push_back(draw_heap(
-                {removed_caption(run, ++removed_count, *removed, now), now, removed->sink,
-                 removed->compared, false, removed->moved_from, &taken_out, data, line_of(lines)}));
+            std::string caption = removed_caption(run, ++removed_count, *removed, now);
+            drawn.album.push_back(
+                in_full ? draw_heap({std::move(caption), now, removed->sink, removed->compared,
+                                     false, removed->moved_from, &taken_out, data, line_of(lines)})
+                        : picture{std::move(caption), {}, {}});
+            drawn.work.push_back(removed->compared.size());
             const char placed = removed->sink.empty() ? '\0' : now[removed->sink.back()];
             steps.push_back({false,
                              removed->letter,
@@ -576,7 +584,11 @@ heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std:
         } else {
             continue;
         }
-        steps.back().heap.assign(now.begin() + 1, now.end());
+        if (drawn_ones.bounded()) {
+            steps.pop_back();  // no questions: the heap is not kept at every step
+        } else {
+            steps.back().heap.assign(now.begin() + 1, now.end());
+        }
         drawn.album.back().printed = std::exchange(lines, {});
     }
     drawn.printed_after = std::move(lines);
@@ -585,10 +597,11 @@ heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std:
 }
 
 program_pictures draw_letter_heap(field_reader::data_file& sample, std::string_view run,
-                                  std::string_view example) {
-    heap_run own = draw_heap_run(sample, run, {});
+                                  std::string_view example, const drawn_pictures& drawn) {
+    heap_run own = draw_heap_run(sample, run, {}, drawn);
     program_pictures pictures{std::move(own.album), true, {}, std::move(own.printed_after)};
     pictures.questions = std::move(own.questions);
+    pictures.work = std::move(own.work);
     if (!example.empty()) {
         const std::vector<unsigned char> bytes(example.begin(), example.end());
         field_reader::data_file example_file("CHARACTS.DAT", bytes);

@@ -30,6 +30,7 @@ struct heap_run {
     picture_album album;
     std::string printed_after;
     std::vector<question> questions;
+    std::vector<std::size_t> work = {};  // each picture's comparisons
 };
 
 // Runs the program's steps over `file`, from an empty heap until it is empty again,
@@ -40,8 +41,10 @@ struct heap_run {
 // ask where an inserted letter comes to rest, where the letter moved to the top comes
 // to rest, which letter comes out next, and why (a letter that stays below an equal
 // parent; the top being the smallest), each from the records of the step that answers
-// it. Throws fatal_error as the steps do.
-heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std::string_view data);
+// it. Only the pictures `drawn` chooses are drawn in full; with some left out no
+// question is asked. Throws fatal_error as the steps do.
+heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std::string_view data,
+                       const drawn_pictures& drawn = {});
 
 // The pictures of letter_heap's page: the run over `sample`, the program's own, named
 // `run` in the captions, whose pictures carry the program's report; then, unless
@@ -50,6 +53,6 @@ heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std:
 // their `after` counted over the whole album. The legend says what every mark means.
 // REQUIRES: `example` is one line of printable text.
 program_pictures draw_letter_heap(field_reader::data_file& sample, std::string_view run,
-                                  std::string_view example);
+                                  std::string_view example, const drawn_pictures& drawn = {});
 
 }  // namespace pictures

@@ -441,15 +441,28 @@ std::string place_text(const node_names& names, const matrix& threaded, const ma
     return text + ".";
 }
 
+// "record 3 threaded: C = 2.5 at row 2, column 1; row_next of B and column_head now
+// lead to C": the caption of a record's picture, taken from its record alone.
+std::string record_caption(const node_names& names, const threaded_record& record, int number) {
+    const std::string& name = names.at(record.node);
+    const auto changed = [&names](const list_insertion& insertion, const char* head,
+                                  const char* link) {
+        return insertion.relinked == nullptr
+                   ? std::string(head)
+                   : std::string(link) + " of " + names.at(insertion.relinked);
+    };
+    return numbered("record ", number) + " threaded: " + entry_text(names, record.node) + "; " +
+           changed(record.by_row, "row_head", "row_next") + " and " +
+           changed(record.by_column, "column_head", "column_next") + " now lead to " + name;
+}
+
 picture draw_matrix(const matrix& threaded, const node_names& names, const threaded_record& record,
                     int number) {
     const list_look by_row = row_list(threaded, record);
     const list_look by_column = column_list(threaded, record);
     const std::string& name = names.at(record.node);
     const std::string entry = entry_text(names, record.node);
-    const std::string caption = numbered("record ", number) + " threaded: " + entry + "; " +
-                                changed_link_text(names, by_row) + " and " +
-                                changed_link_text(names, by_column) + " now lead to " + name;
+    const std::string caption = record_caption(names, record, number);
     dot_graph graph(layout::down, caption);
 
     const grid layout = grid_of_lists(threaded);
@@ -705,7 +718,7 @@ std::vector<question> questions_of(const std::vector<record_facts>& facts) {
 
 }  // namespace
 
-program_pictures draw_threaded_matrix(field_reader::data_file& file) {
+program_pictures draw_threaded_matrix(field_reader::data_file& file, const drawn_pictures& drawn) {
     program_pictures pictures;
     pictures.steps = true;
     pictures.legend = {
@@ -731,11 +744,16 @@ program_pictures draw_threaded_matrix(field_reader::data_file& file) {
         std::string* printed = &pictures.printed_after;
         if (const threaded_record* record = std::get_if<threaded_record>(&*step)) {
             names[record->node] = letter_name(names.size());
-            if (names.size() > 1) {
+            if (names.size() > 1 && !drawn.bounded()) {
                 facts.push_back(facts_of(threaded, names, *record));
             }
-            pictures.album.push_back(
-                draw_matrix(threaded, names, *record, static_cast<int>(names.size())));
+            const int number = static_cast<int>(names.size());
+            if (drawn.draws(pictures.album.size(), names.size())) {
+                pictures.album.push_back(draw_matrix(threaded, names, *record, number));
+            } else {
+                pictures.album.push_back({record_caption(names, *record, number), {}, {}});
+            }
+            pictures.work.push_back(record->by_row.passed + record->by_column.passed);
             printed = &pictures.album.back().printed;
         }
         program_entry::report out(*printed);

@@ -28,8 +28,10 @@ namespace pictures {
 
 // Runs a threaded matrix over `file`, step by step as thread_matrix does, and draws it
 // after every record: one picture a record, in file order, each with the echo line its
-// record printed. The report of the lists follows the last picture. A fatal_error of
-// the field reader comes through.
-program_pictures draw_threaded_matrix(field_reader::data_file& file);
+// record printed, and as its work the nodes both walks passed. The report of the lists
+// follows the last picture. Only the pictures `drawn` chooses are drawn in full; with
+// some left out no question is asked. A fatal_error of the field reader comes through.
+program_pictures draw_threaded_matrix(field_reader::data_file& file,
+                                      const drawn_pictures& drawn = {});
 
 }  // namespace pictures

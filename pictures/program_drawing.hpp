@@ -15,6 +15,26 @@
 
 namespace pictures {
 
+// Which pictures of the album a drawing draws in full: every one when `chosen` is
+// empty, else picture k (from 0) when k < chosen.size() and chosen[k]. A picture not
+// drawn still comes in its place in the album, with its caption and what its step
+// printed, and an empty `dot`: so a run of the program's own steps stays whole and
+// every picture keeps its number. A drawing that does not look at it draws them all.
+struct drawn_pictures {
+    std::vector<bool> chosen = {};
+    // The most nodes a picture drawn in full may hold, 0 for any number: past it the
+    // picture is left out however it was chosen, for Graphviz would take minutes over it.
+    // A drawing whose pictures grow with the data looks at it.
+    std::size_t most_nodes = 0;
+    bool draws(std::size_t k) const { return chosen.empty() || (k < chosen.size() && chosen[k]); }
+    bool draws(std::size_t k, std::size_t nodes) const {
+        return draws(k) && (most_nodes == 0 || nodes <= most_nodes);
+    }
+    // A run with some pictures left out asks no questions of its own: their facts
+    // would be taken at every step, and most would fall on pictures left out.
+    bool bounded() const { return !chosen.empty(); }
+};
+
 // What the drawing of an interactive program is fed: the keys of its session and the
 // text of the session's typed lines, each with its line end, which the add steps read
 // as the program reads standard input. A report program's drawing reads its Data file,
@@ -25,6 +45,7 @@ struct session_input {
     // True when the data are a reader's own (structure_pictures): a drawing then adds no
     // example of the manual and speaks of no bundled sample.
     bool own_data = false;
+    drawn_pictures drawn = {};
 };
 
 // What a mark of the pictures means on this program's page: a fill (a box or a cell in
@@ -73,6 +94,9 @@ struct program_pictures {
     std::string printed_after = {};
     std::vector<example_run> examples = {};
     std::vector<question> questions = {};
+    // The work of each picture's step, as its record counts it (tries, nodes passed,
+    // exchanges): where the drawing counts it, one a picture; empty where it does not.
+    std::vector<std::size_t> work = {};
 };
 
 using drawing_function = program_pictures (*)(const session_input& session);

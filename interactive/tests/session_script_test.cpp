@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadScript, testing::Values(
               {action_kind::key, action_kind::line, action_kind::key, action_kind::keys},
               {"\x1b", " 7\t\\", "A", "\r\n"}, {1, 2, 3, 4}},
     read_case{"no_last_line_end", "key q", {action_kind::key}, {"q"}, {1}},
+    // CR LF line ends: the CR is not a byte of the key or line; an escaped \r still is.
+    read_case{"crlf_line_ends", "# made on Windows\r\nkey a\r\nline 5\r\n\r\nkeys \\r\r\n",
+              {action_kind::key, action_kind::line, action_kind::keys}, {"a", "5", "\r"},
+              {2, 3, 5}},
     read_case{"stop_stty_continue", "key a\nstop\nstty -echo\ncontinue\neof\n",
               {action_kind::key, action_kind::stop, action_kind::stty, action_kind::resume,
                action_kind::eof},
@@ -119,6 +123,10 @@ TEST_P(BrokenScript, NamesTheLine) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, BrokenScript, testing::Values(
     broken_case{"unknown_action", "key a\njump\n", 2, "unknown action jump"},
+    broken_case{"over_a_megabyte", std::string(most_script_bytes + 1, '#'), 0,
+                "a script holds at most 1048576 bytes (1 MB); this one holds more"},
+    // A CR that does not end a line is a byte of it: a key of two bytes.
+    broken_case{"cr_inside_a_line", "key a\rb\n", 1, "key takes exactly one byte"},
     broken_case{"key_of_two_bytes", "\nkey ab\n", 2, "key takes exactly one byte"},
     broken_case{"lone_backslash", "line 5\\\n", 1, "lone backslash"},
     broken_case{"bad_hex_escape", "key \\xg1\n", 1, "bad \\x escape"},

@@ -5,10 +5,13 @@
 # run and one for each example run, and the questions. Sourced, not run. The caller
 # sets `pictures`, the folder draw_program.sh drew into (PROGRAM.pictures,
 # PROGRAM.legend, PROGRAM.report, PROGRAM.examples, PROGRAM-example-K.report,
-# PROGRAM.questions, PROGRAM-NN.printed, PROGRAM-NN.svg), and defines
+# PROGRAM.questions, PROGRAM-NN.printed, PROGRAM-NN.svg, and for a reader's own data
+# PROGRAM.listed and PROGRAM.warnings), and defines
 #   picture_src NAME                      where the page finds picture NAME
 #   pictures_intro PROGRAM KIND ORDER     the words above the pictures (ORDER: steps
 #                                         or views, the first line of the legend)
+# A picture given as a data: URI (a self-contained page) is held once: its link holds
+# no href, and a question's answer leads to its step instead of showing it again.
 # Every picture stands in a frame of its own that scrolls sideways from the picture's
 # left edge; the script (step_through.js) adds the step-through's controls, a "Fit to
 # width" control, and the checking of the questions' answers. Without the script every
@@ -41,6 +44,62 @@ split_fields() {
   local line=$2
   # shellcheck disable=SC2034 # the caller's array, set through its name
   IFS=$'\x1f' read -r -a into <<< "${line//$'\t'/$'\x1f'}"
+}
+
+# The lines of a report (STEP, a tab, the line), each as <span data-step="STEP">, escaped
+# as `escaped` does; the tabs around the line are dropped, as read drops them. One awk for the whole report: a report of thousands of lines is read in no time.
+report_spans() {
+  awk -F'\t' '{
+    step = $1
+    text = substr($0, length($1) + 2)
+    if (index($0, "\t") == 0) text = ""
+    sub(/^\t+/, "", text)
+    sub(/\t+$/, "", text)
+    gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text); gsub(/"/, "\\&quot;", text)
+    printf "<span data-step=\"%s\">%s</span>", step, text
+  }'
+}
+
+# The steps a page lists instead of drawing (PROGRAM.listed: the picture's number, its
+# caption and its first lines, apart by tabs), after the pictures: a step a line, its
+# lines under it, indented. One block of text, which a browser lays out at once however
+# many thousand steps it holds (as many list items take it a minute).
+listed_steps() {
+  local program=$1
+  [ -s "$pictures/$program.listed" ] || return 0
+  printf '<h2 class="Ss" id="listed-steps">The steps listed, not drawn</h2>\n'
+  printf '<p class="Pp">Each step of the run that is not drawn, by its number in the run and its caption, the lines it printed under it.</p>\n<pre class="listed-steps">'
+  awk -F'\t' 'function esc(text) {
+      gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text); gsub(/"/, "\\&quot;", text)
+      return text
+    }
+    {
+      printf "step %d: %s\n", $1, esc($2)
+      for (k = 3; k <= NF; k++) printf "    %s\n", esc($k)
+    }' "$pictures/$program.listed"
+  printf '</pre>\n'
+}
+
+# The warnings of a reader's own data (PROGRAM.warnings, one sentence a line), which
+# the pictures are drawn in spite of.
+warnings_note() {
+  local program=$1 sentence
+  [ -s "$pictures/$program.warnings" ] || return 0
+  printf '<div class="warnings" role="note"><p class="Pp"><strong>Check your data:</strong> the program accepts it, but it is almost surely not what you meant:</p>\n<ul>\n'
+  while IFS= read -r sentence; do
+    printf '<li>%s</li>\n' "$(escaped "$sentence")"
+  done < "$pictures/$program.warnings"
+  printf '</ul></div>\n'
+}
+
+# How many steps the page draws and lists, when it lists some.
+bounds_note() {
+  local program=$1 drawn listed
+  [ -s "$pictures/$program.listed" ] || return 0
+  drawn=$(wc -l < "$pictures/$program.pictures")
+  listed=$(wc -l < "$pictures/$program.listed")
+  printf '<p class="Pp bounds-note">This run has %d steps, too many to draw on one page: %d of them are drawn in full (the first, those with the most work, the last and others spread evenly over the run, each small enough to draw), and the other %d are listed after the pictures, each with its caption and the lines it printed. The step numbers of the pictures count the drawn ones; the report beside them is the whole run%s.</p>\n' \
+    $((drawn + listed)) "$drawn" "$listed" ", each line cut where it is long"
 }
 
 # The legend of a program's pictures: one entry a mark, its colour and its second cue
@@ -111,12 +170,28 @@ picture_line() {
 figure_of() {
   local name=$1 caption=$2 description=$3 lines=$4 attributes=$5 extra=${6:-} stored
   stored=$(picture_src "$name")
-  printf '<figure%s><div class="frame"><a href="%s"><img src="%s" alt="%s"></a></div><figcaption>%s</figcaption>' \
-    "$attributes" "$stored" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+  # A picture held in the page itself (a data: URI) is not repeated in a link, which
+  # would hold every byte of it a second time: its <a> (which places it in the frame)
+  # has no href.
+  if [ "${stored#data:}" != "$stored" ]; then
+    printf '<figure%s><div class="frame"><a><img src="%s" alt="%s"></a></div><figcaption>%s</figcaption>' \
+      "$attributes" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+  else
+    printf '<figure%s><div class="frame"><a href="%s"><img src="%s" alt="%s"></a></div><figcaption>%s</figcaption>' \
+      "$attributes" "$stored" "$stored" "$(escaped "$description")" "$(escaped "$caption")"
+  fi
   if [ "$lines" = yes ] && [ -s "$pictures/$name.printed" ]; then
     printf '<pre class="step-lines">%s</pre>' "$(escaped "$(printed_of "$pictures/$name.printed")")"
   fi
   printf '%s</figure>\n' "$extra"
+}
+
+# The anchor of picture NUMBER of run R, which a self-contained page's answers lead to;
+# none on the manual's pages, whose answers show the picture itself.
+step_anchor() {
+  [ "$1" -eq 0 ] || return 0
+  [ "$(picture_src "$(picture_line "$program" "$2" | cut -f1)" | head -c 5)" = data: ] || return 0
+  printf ' id="step-%d"' "$2"
 }
 
 # The pictures of run R: as a step-through beside the run's own report when STEPS is
@@ -165,7 +240,7 @@ run_pictures() {
           printf '<p class="asked-here"><a href="#question-%d">A question at this step</a>: %s</p>' "$q" "$(escaped "$text")"
         done)
     fi
-    figure_of "$name" "$caption" "$description" "$steps" " data-step=\"$number\"" "$asked"
+    figure_of "$name" "$caption" "$description" "$steps" " data-step=\"$number\"$(step_anchor "$r" "$number")" "$asked"
   done < <(sed -n "${first},${last}p" "$pictures/$program.pictures")
   printf '</div>\n'
   if [ "$steps" = yes ]; then
@@ -176,14 +251,25 @@ run_pictures() {
         printf '<p class="report-note">What the program answers to each key, as it writes it; the prompt <code>Command:</code> that it writes before each key, and the key echoed there, are left out.</p>\n'
       fi
       printf '<pre class="report" aria-label="the report of this run, the lines of the step shown marked as current">'
-      while IFS=$'\t' read -r step text; do
-        printf '<span data-step="%s">%s</span>' "$step" "$(escaped "$text")"
-      done < "$pictures/${page_run_report[$r]}"
+      report_spans < "$pictures/${page_run_report[$r]}"
       printf '</pre>\n'
     fi
     printf '</div>\n'
   fi
   printf '</div>\n'
+}
+
+# The folder this file lies in: installed, the programs' descriptions lie beside it.
+page_parts_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The DESCRIPTION of PROGRAM's manual page, where the install holds it
+# (descriptions/PROGRAM.html beside this file, as description_parts.sh writes it): a
+# page of a reader's own data then explains its structure as the program's page does.
+# The manual's own pages hold their DESCRIPTION already, and find none here.
+description_section() {
+  local fragment=$page_parts_folder/descriptions/$1.html
+  [ -f "$fragment" ] || return 0
+  cat "$fragment"
 }
 
 # The PICTURES section of a program's page, from what its pictures show.
@@ -193,11 +279,19 @@ pictures_section() {
   count=$(wc -l < "$pictures/$program.pictures")
   [ "$order" != steps ] || [ "$count" -lt 2 ] || steps=yes
   read_runs "$program"
+  description_section "$program"
   printf '<section class="Sh">\n'
   printf '<h1 class="Sh" id="PICTURES"><a class="permalink" href="#PICTURES">PICTURES</a></h1>\n'
   pictures_intro "$program" "$kind" "$order"
+  warnings_note "$program"
+  bounds_note "$program"
   legend_list "$program"
-  printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen, and each opens at full size when followed.</p>\n'
+  # A picture held in the page is no link (see figure_of): it does not open apart.
+  if [ "$count" -gt 0 ] && [ "$(picture_src "$(picture_line "$program" 1 | cut -f1)" | head -c 5)" = data: ]; then
+    printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen.</p>\n'
+  else
+    printf '<p class="scroll-hint">A picture wider than the screen scrolls sideways from its left edge; Fit to width shrinks it to the screen, and each opens at full size when followed.</p>\n'
+  fi
   for r in "${!page_run_first[@]}"; do
     if [ "$r" -gt 0 ]; then
       printf '<h2 class="Ss" id="example-run-%d">Example %d: %s</h2>\n' "$r" "$r" "$(escaped "${page_run_title[$r]}")"
@@ -205,6 +299,7 @@ pictures_section() {
         "${page_run_first[$r]}" "${page_run_last[$r]}"
     fi
     run_pictures "$program" "$kind" "$r" "$steps"
+    [ "$r" -gt 0 ] || listed_steps "$program"
   done
   printf '</section>\n'
   questions_section "$program" "$steps"
@@ -217,7 +312,17 @@ answer_part() {
   IFS=$'\t' read -r name _ caption description < <(picture_line "$program" $((after + 1)))
   printf '<details class="answer"><summary>The answer: step %d of %d</summary>' $((step + 1)) "$total"
   [ -z "$explanation" ] || printf '<p class="explanation">%s</p>' "$(escaped "$explanation")"
-  figure_of "$name" "$caption" "$description" yes ""
+  if [ "$(picture_src "$name" | head -c 5)" = data: ]; then
+    # A page that holds its pictures in itself shows the step's picture once, among the
+    # pictures: the answer gives its caption and lines, and leads to it.
+    printf '<figure class="answer-step"><figcaption><a href="#step-%d">Step %d</a>: %s</figcaption>' \
+      $((after + 1)) $((step + 1)) "$(escaped "$caption")"
+    [ ! -s "$pictures/$name.printed" ] ||
+      printf '<pre class="step-lines">%s</pre>' "$(escaped "$(printed_of "$pictures/$name.printed")")"
+    printf '</figure>'
+  else
+    figure_of "$name" "$caption" "$description" yes ""
+  fi
   printf '</details>'
 }
 

@@ -6,9 +6,9 @@
 
 namespace pictures {
 
-program_pictures pictures_of_hash_sweep(const session_input& /*session*/) {
+program_pictures pictures_of_hash_sweep(const session_input& session) {
     field_reader::data_file file("TRIANG.DAT");
-    return draw_sweep(file);
+    return draw_sweep(file, session.drawn);
 }
 
 }  // namespace pictures

@@ -10,7 +10,7 @@ namespace pictures {
 program_pictures pictures_of_letter_heap(const session_input& session) {
     field_reader::data_file sample("CHARACTS.DAT");
     if (session.own_data) {
-        return draw_letter_heap(sample, "your data", {});
+        return draw_letter_heap(sample, "your data", {}, session.drawn);
     }
     return draw_letter_heap(sample, "sample", "dcca");
 }

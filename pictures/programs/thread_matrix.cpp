@@ -6,9 +6,9 @@
 
 namespace pictures {
 
-program_pictures pictures_of_thread_matrix(const session_input& /*session*/) {
+program_pictures pictures_of_thread_matrix(const session_input& session) {
     field_reader::data_file file("thredmat.dat");
-    return draw_threaded_matrix(file);
+    return draw_threaded_matrix(file, session.drawn);
 }
 
 }  // namespace pictures
