@@ -195,8 +195,10 @@ work=$(mktemp -d -- "${TMPDIR:-/tmp}/$me.XXXXXX") || fail "cannot make a tempora
 arguments=(--own-data "$program" "$work")
 [ -z "$session" ] || arguments+=("$session")
 # The drawing runs the program's own operations: a Data file it refuses gets the
-# program's own line, which is passed on as it stands.
-in_background "$engine" "${arguments[@]}" > "$work/$program.output" || exit 1
+# program's own line, which is passed on as it stands. It runs under this command's
+# name, which its own lines (the warnings of the data, the steps it drew) carry.
+named_engine() { exec -a "$me" "$engine" "$@"; }
+in_background named_engine "${arguments[@]}" > "$work/$program.output" || exit 1
 while IFS=$'\t' read -r name _; do
   in_background "$dot" -Tsvg -o "$work/$name.svg" "$work/$name.dot" 2>| "$work/dot.errors" ||
     fail "Graphviz's dot failed on a picture: $(cat -- "$work/dot.errors")"
