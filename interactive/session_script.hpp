@@ -81,7 +81,7 @@ private:
 using signal_namer = int (*)(const std::string& name);
 
 // The most bytes a script holds: a session typed by hand is a few kilobytes.
-inline constexpr std::size_t most_script_bytes = 1024 * 1024;
+inline constexpr std::size_t most_script_bytes = std::size_t{1024} * 1024;
 
 // Reads the script `text`, its lines ended by LF or CR LF. Throws script_error for the
 // first line that makes no sense, or naming line 0 for a text of more than

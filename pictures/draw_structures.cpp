@@ -348,14 +348,15 @@ std::vector<std::size_t> run_ends(const program_pictures& pictures) {
 struct page_bounds {
     std::size_t most_drawn = 60;
     std::size_t costliest = 15;
-    std::size_t largest_picture = 192 * 1024;
-    std::size_t most_text = 1024 * 1024;
+    std::size_t largest_picture = std::size_t{192} * 1024;
+    std::size_t most_text = std::size_t{1024} * 1024;
     std::size_t cut_at = 80;
-    std::size_t listed_cut_at = 60;           // a listed step's lines, which the report holds too
-    std::size_t page_text = 9 * 1024 * 1024;  // the page's bytes, pictures, report and list
-    std::size_t svg_per_dot = 7;   // a picture's bytes in the page for each byte of its text
-    std::size_t most_nodes = 48;   // the nodes a threaded matrix's picture holds at most
-    std::size_t listed_lines = 2;  // the lines of a listed step shown, at most
+    std::size_t listed_cut_at = 60;  // a listed step's lines, which the report holds too
+    std::size_t page_text =
+        std::size_t{9} * 1024 * 1024;  // the page's bytes, pictures, report and list
+    std::size_t svg_per_dot = 7;       // a picture's bytes in the page for each byte of its text
+    std::size_t most_nodes = 48;       // the nodes a threaded matrix's picture holds at most
+    std::size_t listed_lines = 2;      // the lines of a listed step shown, at most
 };
 
 // The pictures of a run of `count` to draw in full, in the order chosen (the first, the

@@ -551,10 +551,13 @@ heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std:
         const bool in_full = drawn_ones.draws(drawn.album.size());
         if (const auto* inserted = std::get_if<letter_heap::heap_insertion>(&*taken)) {
             std::string caption = inserted_caption(run, ++inserted_count, *inserted);
-            drawn.album.push_back(
-                in_full ? draw_heap({std::move(caption), now, inserted->rise, inserted->compared,
-                                     true, 0, nullptr, data, line_of(lines)})
-                        : picture{std::move(caption), {}, {}});
+            if (in_full) {
+                drawn.album.push_back(
+                    draw_heap({std::move(caption), now, inserted->rise, inserted->compared, true, 0,
+                               nullptr, data, line_of(lines)}));
+            } else {
+                drawn.album.push_back(picture{std::move(caption), {}, {}});
+            }
             drawn.work.push_back(inserted->compared.size());
             steps.push_back({true,
                              inserted->letter,
@@ -567,10 +570,13 @@ heap_run draw_heap_run(field_reader::data_file& file, std::string_view run, std:
         } else if (const auto* removed = std::get_if<letter_heap::heap_removal>(&*taken)) {
             taken_out += removed->letter;
             std::string caption = removed_caption(run, ++removed_count, *removed, now);
-            drawn.album.push_back(
-                in_full ? draw_heap({std::move(caption), now, removed->sink, removed->compared,
-                                     false, removed->moved_from, &taken_out, data, line_of(lines)})
-                        : picture{std::move(caption), {}, {}});
+            if (in_full) {
+                drawn.album.push_back(
+                    draw_heap({std::move(caption), now, removed->sink, removed->compared, false,
+                               removed->moved_from, &taken_out, data, line_of(lines)}));
+            } else {
+                drawn.album.push_back(picture{std::move(caption), {}, {}});
+            }
             drawn.work.push_back(removed->compared.size());
             const char placed = removed->sink.empty() ? '\0' : now[removed->sink.back()];
             steps.push_back({false,
