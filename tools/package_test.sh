@@ -41,9 +41,10 @@
 #  - checks that the source release holds exactly the files git tracks, extracts it
 #    into an empty folder with no git (a git on the PATH that refuses to run) and
 #    runs the README's first command there, ./demo, then builds the check workflow's
-#    build (every test compiled) and runs its golden cases and its checks of the
-#    pages and the documents: what the release lacks fails there, and the whole suite
-#    has run on the same sources already.
+#    build without the unit tests and runs its golden cases and its checks of the
+#    pages and the documents: what the release lacks fails there. The release holds
+#    exactly the files git tracks, whose every test the check workflow has built and
+#    run already.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -456,7 +457,7 @@ sources=$dist/$package-$version
 if [ ! -d "$sources" ] || [ -e "$sources/.git" ]; then
   fail "the source release does not unpack to $package-$version/ without .git"
 else
-  for command in ./demo "cmake --preset release" "cmake --build --preset release" \
+  for command in ./demo "cmake --preset release -DUNIT_TESTS=OFF" "cmake --build --preset release" \
                  "ctest --preset release -L golden|manpages|docs"; do
     log=$work/dist_${command//[^a-z]/_}.log
     # shellcheck disable=SC2086 # each command is its words; the label pattern has no blank
