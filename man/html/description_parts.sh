@@ -19,9 +19,11 @@ rm -rf "$work"
 mkdir -p "$work"
 while IFS=$'\t' read -r program _ _ _ has_page _; do
   [ "$has_page" = yes ] || continue
-  # The section that holds the heading DESCRIPTION, with the sections inside it.
+  # The section that holds the heading DESCRIPTION, with the sections inside it. awk
+  # reads on to the end (an early exit would stop mandoc by a broken pipe).
   "$mandoc" -Thtml -Ofragment "$pages/man1/$program.1" |
-    awk '/<section/ && !inside { start = NR; buffer = "" }
+    awk 'done { next }
+         /<section/ && !inside { start = NR; buffer = "" }
          /<h1 class="Sh" id="DESCRIPTION">/ { inside = 1; depth = 1 }
          !inside && /<section/ { held = $0; next }
          inside {
@@ -30,7 +32,7 @@ while IFS=$'\t' read -r program _ _ _ has_page _; do
              depth += gsub(/<section/, "&") - gsub(/<\/section>/, "&")
            }
            print
-           if (depth == 0) exit
+           if (depth == 0) done = 1
          }' |
     # The page it goes into shows a reader's own data, and speaks of no bundled sample:
     # the manual's worked example is named for what it is.
