@@ -90,7 +90,24 @@ as_text() {
 say() {
   printf '%s: %s\n' "$me" "$(as_text "$*")" >&2
 }
+# progress WHAT: at a terminal, what the command is doing, on one line of standard
+# error that the next one replaces, so that a run of many seconds is not silent;
+# cleared (progress_done) before anything else is said. Elsewhere nothing.
+progress_shown=false
+progress() {
+  if [ -t 2 ]; then
+    printf '\r\033[K%s: %s' "$me" "$*" >&2
+    progress_shown=true
+  fi
+}
+progress_done() {
+  if $progress_shown; then
+    printf '\r\033[K' >&2
+    progress_shown=false
+  fi
+}
 fail() {
+  progress_done
   say "$@"
   exit 1
 }
@@ -166,6 +183,7 @@ clean_up() {
 on_signal() {
   local signal=$1
   trap '' HUP INT TERM
+  progress_done
   if [ -n "$child" ]; then
     kill -s TERM "$child" 2> /dev/null
     wait "$child" 2> /dev/null
@@ -197,12 +215,25 @@ arguments=(--own-data "$program" "$work")
 # The drawing runs the program's own operations: a Data file it refuses gets the
 # program's own line, which is passed on as it stands. It runs under this command's
 # name, which its own lines (the warnings of the data, the steps it drew) carry.
+# Its lines on standard error are kept aside while the progress line stands, and said
+# after it.
 named_engine() { exec -a "$me" "$engine" "$@"; }
-in_background named_engine "${arguments[@]}" > "$work/$program.output" || exit 1
+progress "drawing the steps of $program"
+drawn=0
+in_background named_engine "${arguments[@]}" > "$work/$program.output" 2> "$work/drawing.errors" ||
+  drawn=$?
+progress_done
+cat -- "$work/drawing.errors" >&2
+[ "$drawn" -eq 0 ] || exit 1
+total=$(wc -l < "$work/$program.pictures")
+laid_out=0
 while IFS=$'\t' read -r name _; do
+  laid_out=$((laid_out + 1))
+  progress "laying out picture $laid_out of $((total))"
   in_background "$dot" -Tsvg -o "$work/$name.svg" "$work/$name.dot" 2>| "$work/dot.errors" ||
     fail "Graphviz's dot failed on a picture: $(cat -- "$work/dot.errors")"
 done < "$work/$program.pictures"
+progress "writing the page"
 
 pictures=$work
 # shellcheck source=../man/html/page_parts.sh
@@ -255,6 +286,7 @@ no_target_folder=()
 mv -f "${no_target_folder[@]}" -- "$part" "$page" 2>| "$work/errors" ||
   fail "cannot write $page: $(head -n 1 -- "$work/errors")"
 part=""
+progress_done
 
 # The page is written: a path that cannot be printed is said, and the status stays 0.
 if ! { printf '%s\n' "$(as_text "$page")"; } 2>| "$work/errors"; then

@@ -64,6 +64,24 @@ run samples "$work/samples" letter_heap
 expect_page samples "$work/samples" letter_heap
 
 # The page follows the file: other letters give other pictures, with those letters.
+# At a terminal it says what it is doing, on one line that it rewrites and clears at
+# the end; elsewhere it says nothing of it (the case samples above: nothing on
+# standard error). util-linux's script gives the run a terminal.
+if command -v script > /dev/null; then
+  mkdir "$work/terminal"
+  cp "$samples"/* "$work/terminal/"
+  (cd "$work/terminal" && script -qec "$command letter_heap" "$work/terminal.typescript") \
+    < /dev/null > /dev/null 2>&1
+  [ -s "$work/terminal/letter_heap.html" ] || fault terminal "no page written at a terminal"
+  typed=$(tr '\r' '\n' < "$work/terminal.typescript")
+  grep -q "^$(printf '\033')\[Kstructure_pictures: laying out picture 1 of [0-9]" <<<"$typed" ||
+    fault terminal "no progress at a terminal: $(cat -v "$work/terminal.typescript")"
+  grep -q "^$(printf '\033')\[K$(cd "$work/terminal" && pwd -P)/letter_heap.html\$" <<<"$typed" ||
+    fault terminal "the progress line is not cleared before the page's path"
+else
+  echo "no script (util-linux): the progress at a terminal is not tried"
+fi
+
 mkdir "$work/changed"
 printf 'Quiz\n' > "$work/changed/CHARACTS.DAT"
 run changed "$work/changed" letter_heap
