@@ -76,6 +76,10 @@ architecture=$(dpkg --print-architecture)
 # and the parts of its page.
 picture_command_files="bin/structure_pictures libexec/$package/draw_structures
   share/$package/page_parts.sh share/$package/step_through.js share/$package/style.css"
+# with each program's DESCRIPTION, which the page of a reader's data opens with.
+for program in $programs; do
+  picture_command_files+=" share/$package/descriptions/$program.part"
+done
 
 # The files an install and the .tar.gz must hold under their prefix, and the files of
 # the .deb under /usr, one a line, sorted; a link is listed as a file.

@@ -7,7 +7,7 @@
 #
 # PAGES is a manual folder (man1/); PROGRAMS has one line a program, its name first and
 # in its fifth field whether it has a page (yes), apart by tabs (the manual's
-# programs.tsv). OUTPUT is made anew with PROGRAM.html for each program with a page:
+# programs.tsv). OUTPUT is made anew with PROGRAM.part for each program with a page:
 # the section DESCRIPTION as mandoc renders it, from its <section> to its </section>,
 # "the bundled sample" said as "the example Data file that comes with the programs".
 # page_parts.sh takes it from the folder descriptions/ beside itself.
@@ -37,8 +37,8 @@ while IFS=$'\t' read -r program _ _ _ has_page _; do
     # The page it goes into shows a reader's own data, and speaks of no bundled sample:
     # the manual's worked example is named for what it is.
     perl -0pe 's/\b([Tt])he\s+bundled\s+sample\b/$1he example Data file that comes with the programs/g' \
-      > "$work/$program.html"
-  [ -s "$work/$program.html" ] || { echo "description_parts.sh: $program.1 has no DESCRIPTION" >&2; exit 1; }
+      > "$work/$program.part"
+  [ -s "$work/$program.part" ] || { echo "description_parts.sh: $program.1 has no DESCRIPTION" >&2; exit 1; }
 done < "$programs"
 rm -rf "$output"
 mv "$work" "$output"

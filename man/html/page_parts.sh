@@ -263,11 +263,11 @@ run_pictures() {
 page_parts_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The DESCRIPTION of PROGRAM's manual page, where the install holds it
-# (descriptions/PROGRAM.html beside this file, as description_parts.sh writes it): a
+# (descriptions/PROGRAM.part beside this file, as description_parts.sh writes it): a
 # page of a reader's own data then explains its structure as the program's page does.
 # The manual's own pages hold their DESCRIPTION already, and find none here.
 description_section() {
-  local fragment=$page_parts_folder/descriptions/$1.html
+  local fragment=$page_parts_folder/descriptions/$1.part
   [ -f "$fragment" ] || return 0
   cat "$fragment"
 }
