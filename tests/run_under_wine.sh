@@ -39,9 +39,4 @@ if [ ! -f "$prefix/.made" ]; then
     exit 125
   fi
 fi
-# One wineserver for the whole run, kept for a minute after its last program: Wine's
-# own stops 3 seconds after its last one, and a program started just as it stopped
-# failed ("wine client error:0: recvmsg: Connection reset by peer"). A server already
-# there (status 2) is taken as it is.
-wineserver -p60 2>/dev/null
 exec wine "$@"
