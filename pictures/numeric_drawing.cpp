@@ -14,19 +14,6 @@ namespace pictures {
 
 namespace {
 
-// A question of what comes next (`why` false) or of why, asked after picture `after`.
-question asked(std::size_t after, bool why, std::string text, std::vector<std::string> choices,
-               std::string answer, std::string explanation) {
-    question made;
-    made.after = after;
-    made.why = why;
-    made.text = std::move(text);
-    made.choices = std::move(choices);
-    made.answer = std::move(answer);
-    made.explanation = std::move(explanation);
-    return made;
-}
-
 // A value in as few places as it needs, four at most: "-6", "0.5", "0.9208".
 std::string short_decimal(double value) {
     std::string text = decimal(value, 4);
@@ -296,18 +283,20 @@ question merge_question(const merge_row& a, const merge_row& b,
     const numeric::merge_step& next = steps[k];
     const std::string step = numbered("Step ", k + 1);
     if (k == 1) {
-        return asked(k, false,
-                     step + " compares " + compared_pair(a, b, next.position_a, next.position_b) +
-                         ". Which cursor moves on?",
-                     {move_choice(numeric::merge_move::advance_a),
-                      move_choice(numeric::merge_move::advance_b),
-                      move_choice(numeric::merge_move::advance_both)},
-                     move_choice(next.move),
-                     next.move == numeric::merge_move::advance_both
-                         ? "The indices are equal: the product of the two values is added to "
-                           "the sum and both cursors move on."
-                         : "The indices differ: the cursor at the smaller index moves on, since "
-                           "its entry can have no partner further on in the other vector.");
+        return question{k,
+                        false,
+                        step + " compares " +
+                            compared_pair(a, b, next.position_a, next.position_b) +
+                            ". Which cursor moves on?",
+                        {move_choice(numeric::merge_move::advance_a),
+                         move_choice(numeric::merge_move::advance_b),
+                         move_choice(numeric::merge_move::advance_both)},
+                        move_choice(next.move),
+                        next.move == numeric::merge_move::advance_both
+                            ? "The indices are equal: the product of the two values is added to "
+                              "the sum and both cursors move on."
+                            : "The indices differ: the cursor at the smaller index moves on, since "
+                              "its entry can have no partner further on in the other vector."};
     }
     // Which indices the next step compares: the cursors as this step's move left them,
     // among the places that one cursor or both could have reached.
@@ -326,11 +315,14 @@ question merge_question(const merge_row& a, const merge_row& b,
     add(one_on(before.position_a), before.position_b);
     add(before.position_a, one_on(before.position_b));
     add(one_on(before.position_a), one_on(before.position_b));
-    return asked(k, false, numbered("Which indices does step ", k + 1) + " compare?", choices,
-                 compared_pair(a, b, next.position_a, next.position_b),
-                 numbered("Step ", k) + " " + moved_words(before.move) +
-                     ", so the cursors stand at position " + std::to_string(next.position_a) +
-                     " of a and position " + std::to_string(next.position_b) + " of b.");
+    return question{k,
+                    false,
+                    numbered("Which indices does step ", k + 1) + " compare?",
+                    choices,
+                    compared_pair(a, b, next.position_a, next.position_b),
+                    numbered("Step ", k) + " " + moved_words(before.move) +
+                        ", so the cursors stand at position " + std::to_string(next.position_a) +
+                        " of a and position " + std::to_string(next.position_b) + " of b."};
 }
 
 // Why the merge stops where it does, asked before its last step when that step moves a
@@ -383,10 +375,13 @@ question stop_question(const merge_row& a, const merge_row& b, const numeric::me
                        numbered(", at position ", left) +
                        ", could add nothing anyway: its value is 0.0.";
     }
-    return asked(after, true,
-                 std::string("Why does the merge stop before it reaches the last entry of ") +
-                     other.name + numbered(", at position ", left) + "?",
-                 std::move(choices), right, std::move(explanation));
+    return question{after,
+                    true,
+                    std::string("Why does the merge stop before it reaches the last entry of ") +
+                        other.name + numbered(", at position ", left) + "?",
+                    std::move(choices),
+                    right,
+                    std::move(explanation)};
 }
 
 }  // namespace
@@ -489,19 +484,21 @@ program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
         if (const auto* row = std::get_if<numeric::matrix_row>(&shown[k]); row && !asked_row) {
             asked_row = true;
             const int first = row->positions.front();
-            pictures.questions.push_back(asked(
-                k, false,
+            pictures.questions.push_back(question{
+                k,
+                false,
                 numbered("Row ", row->row) +
                     " is printed next. From which storage position is "
                     "its first element, " +
                     element_name(row->row, 0) + ", read?",
-                {}, std::to_string(first),
+                {},
+                std::to_string(first),
                 numbered("The ", row->row) + (row->row == 1 ? " row" : " rows") + " before it" +
                     (row->row == 1 ? " fills" : " fill") + " positions " +
                     position_range(0, first) + ", " + std::to_string(numeric::matrix_columns) +
                     " elements a row, so row " + std::to_string(row->row) + " starts at " +
                     std::to_string(row->row) + " × " + std::to_string(numeric::matrix_columns) +
-                    " + 0 = " + std::to_string(first) + "."));
+                    " + 0 = " + std::to_string(first) + "."});
         }
         const auto* line = std::get_if<numeric::listing_line>(&shown[k]);
         if (line == nullptr || line->row != numeric::matrix_rows - 1) {
@@ -513,21 +510,24 @@ program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
             std::to_string(line->row) + (line->row == 1 ? " fills" : " fill") + " positions " +
             position_range(0, before);
         if (line->column == 0) {
-            pictures.questions.push_back(
-                asked(k, false,
-                      "The next line lists element " + element_name(line->row, line->column) +
-                          ". At which storage position does it lie?",
-                      {}, std::to_string(line->position),
-                      "Row after row, " + std::to_string(numeric::matrix_columns) +
-                          " elements a row: " + rows_before + ", so " + element_name(line->row, 0) +
-                          " is at " + std::to_string(line->position) + "."));
+            pictures.questions.push_back(question{
+                k,
+                false,
+                "The next line lists element " + element_name(line->row, line->column) +
+                    ". At which storage position does it lie?",
+                {},
+                std::to_string(line->position),
+                "Row after row, " + std::to_string(numeric::matrix_columns) +
+                    " elements a row: " + rows_before + ", so " + element_name(line->row, 0) +
+                    " is at " + std::to_string(line->position) + "."});
         } else if (line->column == 1) {
             std::string right =
                 "rows lie one after another, " + std::to_string(numeric::matrix_columns) +
                 " elements each: " + rows_before + numbered(", and ", line->column) +
                 " element of its own row comes before it";
-            pictures.questions.push_back(asked(
-                k, true,
+            pictures.questions.push_back(question{
+                k,
+                true,
                 "The next line lists element " + element_name(line->row, line->column) +
                     " at position " + std::to_string(line->row) + " × " +
                     std::to_string(numeric::matrix_columns) + " + " + std::to_string(line->column) +
@@ -542,7 +542,7 @@ program_pictures draw_row_major_matrix(numeric::row_major_matrix& matrix) {
                     " = " + std::to_string(before) + " positions come before row " +
                     std::to_string(line->row) + ", then " + std::to_string(line->column) +
                     " more in it. The walk, one element a line, stands at " +
-                    std::to_string(line->position) + " too."));
+                    std::to_string(line->position) + " too."});
         }
     }
     return pictures;
@@ -594,14 +594,14 @@ program_pictures draw_nesting(numeric::nested_polynomial& polynomial) {
         }
         const std::string deeper_depth = numbered("depth ", depth - 1);
         pictures.questions.push_back(
-            asked(middle, false,
-                  "At x = " + x + ", " + deeper_depth + " gives " + short_decimal(deeper) +
-                      numbered(". What does depth ", depth) + " give?",
-                  choices, answer,
-                  numbered("Depth ", depth) + " multiplies " + deeper_depth + "'s " +
-                      short_decimal(deeper) + " by x first, then adds " + power_name(position) +
-                      ": " + short_decimal(deeper) + " × " + x + added_term(coefficient) + " = " +
-                      answer + "."));
+            question{middle, false,
+                     "At x = " + x + ", " + deeper_depth + " gives " + short_decimal(deeper) +
+                         numbered(". What does depth ", depth) + " give?",
+                     choices, answer,
+                     numbered("Depth ", depth) + " multiplies " + deeper_depth + "'s " +
+                         short_decimal(deeper) + " by x first, then adds " + power_name(position) +
+                         ": " + short_decimal(deeper) + " × " + x + added_term(coefficient) +
+                         " = " + answer + "."});
     }
     if (middle + 1 < points.size()) {
         const numeric::tabulated_point& point = points[middle + 1];
@@ -610,8 +610,9 @@ program_pictures draw_nesting(numeric::nested_polynomial& polynomial) {
         const std::string right =
             "depth n takes in the coefficient at position 4 − n, so depth 4, the outermost "
             "call, which returns last, takes in position 0";
-        pictures.questions.push_back(asked(
-            middle + 1, true,
+        pictures.questions.push_back(question{
+            middle + 1,
+            true,
             "Why does the constant term, " + short_decimal(constant) +
                 ", come in last, at depth 4?",
             {std::string("the coefficients are read in storage order, and position 0 is stored "
@@ -622,7 +623,7 @@ program_pictures draw_nesting(numeric::nested_polynomial& polynomial) {
             "the next lower power, positions 3, 2, 1 and 0. At x = " +
                 short_decimal(point.x) + " depth 4 gives " + short_decimal(point.levels[last - 1]) +
                 " × " + short_decimal(point.x) + added_term(constant) + " = " +
-                short_decimal(point.levels[last]) + "."));
+                short_decimal(point.levels[last]) + "."});
     }
     if (points.size() >= 2) {
         const numeric::tabulated_point& point = points.back();
@@ -632,13 +633,16 @@ program_pictures draw_nesting(numeric::nested_polynomial& polynomial) {
                 levels += (levels.empty() ? "" : ", ") + short_decimal(level);
             }
             const std::string x = short_decimal(point.x);
-            pictures.questions.push_back(asked(
-                points.size() - 1, false, "What value does the nested form give at x = " + x + "?",
-                {}, short_decimal(point.value),
+            pictures.questions.push_back(question{
+                points.size() - 1,
+                false,
+                "What value does the nested form give at x = " + x + "?",
+                {},
+                short_decimal(point.value),
                 (point.x == 1.0 ? "At x = 1 each × x changes nothing, so the coefficients are "
                                   "simply added up: the depths give "
                                 : "The depths give ") +
-                    levels + "."));
+                    levels + "."});
         }
     }
     return pictures;

@@ -15,19 +15,6 @@ namespace pictures {
 
 namespace {
 
-// A question of what comes next (`why` false) or of why, asked after picture `after`.
-question asked(std::size_t after, bool why, std::string text, std::vector<std::string> choices,
-               std::string answer, std::string explanation) {
-    question made;
-    made.after = after;
-    made.why = why;
-    made.text = std::move(text);
-    made.choices = std::move(choices);
-    made.answer = std::move(answer);
-    made.explanation = std::move(explanation);
-    return made;
-}
-
 const char* truth_text(bool truth) {
     return truth ? "TRUE" : "FALSE";
 }
@@ -427,16 +414,18 @@ program_pictures draw_gate_network(tables::gate_network& network) {
         std::vector<std::string> behind(after.begin() + 1, after.end());
         behind.push_back(after.front());
         const std::string right = list_words(after);
-        pictures.questions.push_back(
-            asked(k, false,
-                  numbered("Change ", k + 1) + " adds " + after.front() + " to the " +
-                      part_words(made->part) + " of the gate in front, which hold " +
-                      list_words({after.begin() + 1, after.end()}) + ". How do they read after it?",
-                  {list_words(behind), right}, right,
-                  "A new cell goes in front of its list: " + after.front() +
-                      " now leads, and its next "
-                      "is the cell that led before, " +
-                      after[1] + "."));
+        pictures.questions.push_back(question{
+            k,
+            false,
+            numbered("Change ", k + 1) + " adds " + after.front() + " to the " +
+                part_words(made->part) + " of the gate in front, which hold " +
+                list_words({after.begin() + 1, after.end()}) + ". How do they read after it?",
+            {list_words(behind), right},
+            right,
+            "A new cell goes in front of its list: " + after.front() +
+                " now leads, and its next "
+                "is the cell that led before, " +
+                after[1] + "."});
         break;
     }
     for (std::size_t k = 1; k < shown.size(); ++k) {
@@ -456,8 +445,9 @@ program_pictures draw_gate_network(tables::gate_network& network) {
                 const std::string right =
                     "each new cell went in front of its list, and the line reads the list from "
                     "its front, so the cell added last comes first";
-                pictures.questions.push_back(asked(
-                    k, true,
+                pictures.questions.push_back(question{
+                    k,
+                    true,
                     std::string("The gate in front took its ") + part_words(part) +
                         " in the order " + list_words(order) + ". Why does its line list " +
                         order.back() + " first?",
@@ -469,7 +459,7 @@ program_pictures draw_gate_network(tables::gate_network& network) {
                     "The building put " + order.back() + " in front of " +
                         list_words({order.begin(), order.end() - 1}) +
                         ", and the line walks the list along next from its front, so it prints " +
-                        order.back() + " first."));
+                        order.back() + " first."});
                 break;
             }
         }
@@ -489,12 +479,12 @@ program_pictures draw_gate_network(tables::gate_network& network) {
             }
             std::sort(choices.begin(), choices.end());
             if (choices.size() >= 2) {
-                pictures.questions.push_back(
-                    asked(k + 1, false, "Which line does the next gate print?", choices, right,
-                          "The walk follows next to the gate made before this one and prints its "
-                          "lists from their fronts: the inputs " +
-                              list_words(list_texts(next->gate->inputs)) + ", then the outputs " +
-                              list_words(list_texts(next->gate->outputs)) + "."));
+                pictures.questions.push_back(question{
+                    k + 1, false, "Which line does the next gate print?", choices, right,
+                    "The walk follows next to the gate made before this one and prints its "
+                    "lists from their fronts: the inputs " +
+                        list_words(list_texts(next->gate->inputs)) + ", then the outputs " +
+                        list_words(list_texts(next->gate->outputs)) + "."});
             }
         }
         break;
@@ -569,17 +559,19 @@ program_pictures draw_truth_pair(tables::pair_search& search) {
     if (tried.size() >= 2) {
         const tables::pair_tried& second = tried[1];
         const auto i = static_cast<std::size_t>(second.pair_index);
-        pictures.questions.push_back(asked(
-            1, false,
+        pictures.questions.push_back(question{
+            1,
+            false,
             numbered("What is pair_found after the search tries index ", second.pair_index) + "?",
-            {"TRUE", "FALSE"}, truth_text(second.pair_found),
+            {"TRUE", "FALSE"},
+            truth_text(second.pair_found),
             numbered("At index ", second.pair_index) + " first_array holds " +
                 truth_text(search.first_array()[i] != 0) + " and second_array " +
                 truth_text(search.second_array()[i] != 0) +
                 ": pair_found = " + truth_text(tried[0].pair_found) + " or (" +
                 truth_text(search.first_array()[i] != 0) + " and " +
                 truth_text(search.second_array()[i] != 0) + ") = " + truth_text(second.pair_found) +
-                "."));
+                "."});
     }
     // Why the flag stays true, asked before the first index after a pair that has none.
     for (std::size_t k = 1; k < tried.size(); ++k) {
@@ -587,8 +579,9 @@ program_pictures draw_truth_pair(tables::pair_search& search) {
             const std::string right =
                 "pair_found becomes pair_found or (true in both here): it is TRUE already, so it "
                 "stays TRUE";
-            pictures.questions.push_back(asked(
-                k, true,
+            pictures.questions.push_back(question{
+                k,
+                true,
                 numbered("Index ", tried[k].pair_index) +
                     " is not true in both arrays. Why does pair_found stay TRUE there?",
                 {numbered("the search stops at index ", found.front()) +
@@ -598,19 +591,22 @@ program_pictures draw_truth_pair(tables::pair_search& search) {
                 right,
                 numbered("The search tries every index, ", tried[k].pair_index) +
                     " too, and only ever adds to the flag: TRUE or (anything) is TRUE. So once "
-                    "an index is true in both, the flag stays TRUE to the end."));
+                    "an index is true in both, the flag stays TRUE to the end."});
             break;
         }
     }
     if (!tried.empty()) {
-        pictures.questions.push_back(asked(
-            tried.size(), false, "What verdict does the report print after the table?",
-            {"TRUE", "FALSE"}, truth_text(verdict),
+        pictures.questions.push_back(question{
+            tried.size(),
+            false,
+            "What verdict does the report print after the table?",
+            {"TRUE", "FALSE"},
+            truth_text(verdict),
             found.empty() ? std::string("No index is true in both arrays, so pair_found stayed "
                                         "FALSE through every index.")
                           : numbered("Index ", found.front()) +
                                 " is true in both arrays, and pair_found stayed TRUE from "
-                                "there to the last index."));
+                                "there to the last index."});
     }
     return pictures;
 }
@@ -667,12 +663,15 @@ program_pictures draw_array_sums(tables::array_sums& arrays) {
 
     if (!sums.empty()) {
         pictures.questions.push_back(
-            asked(1, false, numbered("What sum goes in at index ", sums.front().term_index) + "?",
-                  {}, std::to_string(sums.front().sum),
-                  numbered("The sum at index ", sums.front().term_index) +
-                      " adds the two terms there: " + std::to_string(sums.front().first_term) +
-                      " + " + std::to_string(sums.front().second_term) + " = " +
-                      std::to_string(sums.front().sum) + "."));
+            question{1,
+                     false,
+                     numbered("What sum goes in at index ", sums.front().term_index) + "?",
+                     {},
+                     std::to_string(sums.front().sum),
+                     numbered("The sum at index ", sums.front().term_index) +
+                         " adds the two terms there: " + std::to_string(sums.front().first_term) +
+                         " + " + std::to_string(sums.front().second_term) + " = " +
+                         std::to_string(sums.front().sum) + "."});
     }
     // Why every sum is the same, asked when they are, before the third.
     const bool alike = std::all_of(sums.begin(), sums.end(), [&](const tables::sum_made& made) {
@@ -684,14 +683,16 @@ program_pictures draw_array_sums(tables::array_sums& arrays) {
             "entry i of the first array is i and of the second 5 - i + 1, "
             "so their sum is " +
             sum + " whatever i is";
-        pictures.questions.push_back(asked(
-            3, true, "Why is every sum " + sum + "?",
+        pictures.questions.push_back(question{
+            3,
+            true,
+            "Why is every sum " + sum + "?",
             {"add_terms writes " + sum + ", the number of indices plus one, into every entry",
              right, std::string("each sum adds the sum before it to the terms")},
             right,
             "As one term goes up by 1 from index to index the other goes down by 1: at index " +
                 std::to_string(sums[2].term_index) + ", " + std::to_string(sums[2].first_term) +
-                " + " + std::to_string(sums[2].second_term) + " = " + sum + "."));
+                " + " + std::to_string(sums[2].second_term) + " = " + sum + "."});
     }
     // The line of one index, asked before the table.
     if (rows.size() >= 2 && !sums.empty()) {
@@ -707,13 +708,13 @@ program_pictures draw_array_sums(tables::array_sums& arrays) {
             }
         }
         std::sort(choices.begin(), choices.end());
-        pictures.questions.push_back(asked(
+        pictures.questions.push_back(question{
             pictures.album.size() - 1, false,
             numbered("Which line does the table print for index ", row.term_index) + "?", choices,
             right,
             "A line holds the index, its entry of the first array, of the second, and the sum, "
             "in that order: " +
-                right + "."));
+                right + "."});
     }
     return pictures;
 }
@@ -774,14 +775,17 @@ program_pictures draw_window_slots(tables::window_slots& window) {
         const tables::slot_row& row = rows[k];
         const std::size_t width =
             std::max(bits_of(row.distance).size(), bits_of(window.window_mask()).size());
-        return asked(k + 1, false, numbered("Which slot does ", row.current_index) + " take?", {},
-                     std::to_string(row.slot),
-                     numbered("", row.current_index) + " − " +
-                         std::to_string(window.window_base()) + " = " +
-                         std::to_string(row.distance) + ", binary " + bits_of(row.distance, width) +
-                         "; masked with " + std::to_string(window.window_mask()) + ", binary " +
-                         bits_of(window.window_mask(), width) + ", it gives " +
-                         bits_of(row.slot, width) + ": slot " + std::to_string(row.slot) + ".");
+        return question{
+            k + 1,
+            false,
+            numbered("Which slot does ", row.current_index) + " take?",
+            {},
+            std::to_string(row.slot),
+            numbered("", row.current_index) + " − " + std::to_string(window.window_base()) + " = " +
+                std::to_string(row.distance) + ", binary " + bits_of(row.distance, width) +
+                "; masked with " + std::to_string(window.window_mask()) + ", binary " +
+                bits_of(window.window_mask(), width) + ", it gives " + bits_of(row.slot, width) +
+                ": slot " + std::to_string(row.slot) + "."};
     };
     if (wrap > 0) {
         const tables::slot_row& row = rows[wrap];
@@ -802,8 +806,9 @@ program_pictures draw_window_slots(tables::window_slots& window) {
                 break;
             }
         }
-        pictures.questions.push_back(asked(
-            wrap + 1, true,
+        pictures.questions.push_back(question{
+            wrap + 1,
+            true,
             numbered("Why does ", row.current_index) + numbered(" wrap to slot ", row.slot) + "?",
             {numbered("the window holds ", window.window_mask() + 1) + " indices at a time, and " +
                  std::to_string(row.current_index) + " takes the slot that " +
@@ -817,7 +822,7 @@ program_pictures draw_window_slots(tables::window_slots& window) {
                      window.window_mask()) +
                 " keep their bits, and " + std::to_string(row.distance) + ", binary " +
                 bits_of(row.distance) + ", keeps only " + bits_of(row.slot, mask_bits.size()) +
-                ". Nothing is stored in the window: each slot is worked out anew."));
+                ". Nothing is stored in the window: each slot is worked out anew."});
         if (wrap + 1 < rows.size()) {
             pictures.questions.push_back(slot_question(wrap + 1));
         }
